@@ -1,0 +1,7 @@
+#include "support/StaticsFixture.h"
+
+namespace Testing {
+
+void ResetAllStatics() {}
+
+} // namespace Testing
