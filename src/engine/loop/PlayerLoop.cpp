@@ -1,0 +1,73 @@
+#include "engine/loop/PlayerLoop.h"
+
+#include "engine/async/LoopPoints.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Screen.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/World.h"
+
+#include <array>
+
+namespace Engine {
+namespace {
+
+std::array<std::function<void()>, 2>& Steps() {
+    static std::array<std::function<void()>, 2> steps;
+    return steps;
+}
+
+void RunStep(EarlyUpdateStep step) {
+    const auto& work = Steps()[static_cast<std::size_t>(step)];
+    if (work) {
+        Lifecycle::Guarded(work);
+    }
+}
+
+class FrameScope {
+public:
+    FrameScope() { World::SetInFrame(true); }
+    ~FrameScope() { World::SetInFrame(false); }
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+};
+
+void EarlyUpdate() {
+    Lifecycle::RunStarts();
+    RunStep(EarlyUpdateStep::Assets);
+    RunStep(EarlyUpdateStep::Web);
+    LoopPoints::Run(PlayerLoopTiming::EndOfEarlyUpdate);
+}
+
+} // namespace
+
+void PlayerLoop::RunFrame(float unscaledDeltaSeconds) {
+    {
+        FrameScope frame;
+        // A clock never runs backwards, whatever the caller measured.
+        Time::BeginFrame(unscaledDeltaSeconds >= 0 ? unscaledDeltaSeconds : 0);
+        EarlyUpdate();
+        while (Time::TakeFixedStep()) {
+            Time::SetInFixedTimeStep(true);
+            Lifecycle::RunFixedUpdate();
+            Time::SetInFixedTimeStep(false);
+        }
+        LoopPoints::Run(PlayerLoopTiming::Update);
+        Lifecycle::RunUpdate();
+        Lifecycle::RunLateUpdate();
+        World::RunQueuedDestroys();
+    }
+    World::Collect();
+}
+
+void PlayerLoop::SetEarlyUpdateStep(EarlyUpdateStep step, std::function<void()> work) {
+    Steps()[static_cast<std::size_t>(step)] = std::move(work);
+}
+
+void PlayerLoop::ResetForTests() {
+    Time::Reset();
+    Application::ResetForTests();
+    Screen::ResetForTests();
+}
+
+} // namespace Engine

@@ -1,0 +1,37 @@
+#include "engine/scene/Component.h"
+
+#include "engine/base/Exception.h"
+#include "engine/scene/GameObject.h"
+
+namespace Engine {
+
+ENGINE_DEFINE_TYPE(Component, Type::Class<Component>("Engine", "Component").Base<Object>())
+
+Transform* Component::GetTransform() const {
+    return m_GameObject != nullptr ? m_GameObject->GetTransform() : nullptr;
+}
+
+const std::string& Component::Name() const {
+    return m_GameObject != nullptr ? m_GameObject->Name() : Object::Name();
+}
+
+void Component::SetName(std::string name) {
+    if (m_GameObject != nullptr) {
+        m_GameObject->SetName(std::move(name));
+    } else {
+        Object::SetName(std::move(name));
+    }
+}
+
+std::shared_ptr<Component> Component::Clone() const {
+    const Type& type = GetType();
+    std::shared_ptr<Component> copy = type.CreateAs<Component>();
+    if (copy == nullptr) {
+        throw NotSupportedException("Component '" + type.FullName() +
+                                    "' cannot be copied: its type has no factory and it is not declared "
+                                    "with ENGINE_COMPONENT.");
+    }
+    return copy;
+}
+
+} // namespace Engine
