@@ -1,5 +1,6 @@
 #include "support/StaticsFixture.h"
 
+#include "corvane/utils/Utility.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/SceneManager.h"
 
@@ -8,6 +9,7 @@ namespace Testing {
 void ResetAllStatics() {
     Engine::SceneManager::ResetForTests();
     Engine::PlayerLoop::ResetForTests();
+    Corvane::Utils::Utility::Text::ResetForTests();
 }
 
 } // namespace Testing
