@@ -1,0 +1,32 @@
+#include "corvane/FrameworkTypes.h"
+
+#include <memory>
+
+namespace Corvane {
+namespace {
+
+std::unique_ptr<Engine::Assembly> BuildFrameworkAssembly() {
+    auto assembly = std::make_unique<Engine::Assembly>("Corvane");
+    return assembly;
+}
+
+std::unique_ptr<Engine::Assembly>& Instance() {
+    static std::unique_ptr<Engine::Assembly> assembly = BuildFrameworkAssembly();
+    return assembly;
+}
+
+} // namespace
+
+const Engine::Assembly& FrameworkTypes::Assembly() {
+    return *Instance();
+}
+
+void FrameworkTypes::AddForTests(const Engine::Type& type) {
+    Instance()->Add(type);
+}
+
+void FrameworkTypes::ResetForTests() {
+    Instance() = BuildFrameworkAssembly();
+}
+
+} // namespace Corvane
