@@ -1,0 +1,90 @@
+#include "corvane/utils/network/socket/CRCHelper.h"
+
+#include "engine/base/Exception.h"
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Corvane::Utils::Network::CRCHelper;
+using Bytes = std::vector<std::uint8_t>;
+
+// The byte-at-a-time table CRC-32 (reflected polynomial EDB88320), kept as the reference.
+std::uint32_t ReferenceCrc32(std::uint32_t crc, const std::uint8_t* data, std::size_t size) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> entries{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            }
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    crc = ~crc;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    }
+    return ~crc;
+}
+
+Bytes Text(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+TEST(CRCHelperTest, IsTheStandardCrc32) {
+    const Bytes check = Text("123456789");
+    EXPECT_EQ(CRCHelper::CalculateCRC32(0, check, 0, 9), 0xCBF43926u);
+    EXPECT_EQ(ReferenceCrc32(0, check.data(), check.size()), 0xCBF43926u);
+}
+
+TEST(CRCHelperTest, AgreesWithTheTableVersionOnAnyInputAndRange) {
+    std::mt19937 random(7);
+    for (const std::size_t size : {std::size_t{1}, std::size_t{3}, std::size_t{16}, std::size_t{63}, std::size_t{64},
+                                   std::size_t{1000}, std::size_t{65536}}) {
+        Bytes data(size + 5);
+        for (auto& b : data) {
+            b = static_cast<std::uint8_t>(random());
+        }
+        const std::uint32_t seed = static_cast<std::uint32_t>(random());
+        EXPECT_EQ(CRCHelper::CalculateCRC32(seed, data, 5, static_cast<int>(size)),
+                  ReferenceCrc32(seed, data.data() + 5, size))
+            << size;
+    }
+}
+
+TEST(CRCHelperTest, ContinuesFromAnEarlierValueAndIgnoresEmptyRanges) {
+    const Bytes all = Text("hello, world");
+    const std::uint32_t first = CRCHelper::CalculateCRC32(0, all, 0, 5);
+    EXPECT_EQ(CRCHelper::CalculateCRC32(first, all, 5, 7), CRCHelper::CalculateCRC32(0, all, 0, 12));
+    EXPECT_EQ(CRCHelper::CalculateCRC32(0x1234, all, 0, 0), 0x1234u);
+    EXPECT_EQ(CRCHelper::CalculateCRC32(0x1234, all, 99, -3), 0x1234u) << "a length below 1 is checked first";
+    EXPECT_THROW(CRCHelper::CalculateCRC32(0, all, 10, 3), Engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(CRCHelper::CalculateCRC32(0, all, -1, 3), Engine::ArgumentOutOfRangeException);
+}
+
+TEST(CRCHelperTest, CheckValueCoversTheSerialisedByteArrayRecord) {
+    const Bytes message{0x00, 0x00, 0x00, 0x07, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x01};
+    const Bytes wrapped{0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00,
+                        0x00, 0x00, 0x00, 0x00, 0x0F, 0x01, 0x00, 0x00, 0x00, 0x0B, 0x00, 0x00, 0x00,
+                        0x02, 0x00, 0x00, 0x00, 0x07, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x01, 0x0B};
+    EXPECT_EQ(CRCHelper::CalcCRC(message), ReferenceCrc32(0, wrapped.data(), wrapped.size()));
+    EXPECT_EQ(CRCHelper::CalcCRC(message), 0x9E811E81u);
+    EXPECT_EQ(CRCHelper::CalcCRCBytes(message), (std::array<std::uint8_t, 4>{0x81, 0x1E, 0x81, 0x9E}));
+    EXPECT_NE(CRCHelper::CalculateCRC32(0, message, 0, 11), 0x9E811E81u) << "the bare bytes give another value";
+
+    const Bytes empty;
+    const Bytes emptyWrapped{0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x00,
+                             0x00, 0x00, 0x00, 0x0F, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x0B};
+    EXPECT_EQ(CRCHelper::CalcCRC(empty), ReferenceCrc32(0, emptyWrapped.data(), emptyWrapped.size()));
+    EXPECT_EQ(CRCHelper::CalcCRC(message, 0x55), ReferenceCrc32(0x55, wrapped.data(), wrapped.size()));
+}
+
+} // namespace
