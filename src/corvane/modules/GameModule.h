@@ -1,0 +1,33 @@
+#pragma once
+
+#include "corvane/modules/RootModule.h"
+#include "corvane/modules/core/ModuleSystem.h"
+#include "engine/scene/ObjRef.h"
+
+#include <memory>
+
+namespace Corvane {
+
+// Shortcuts to the framework's services. Each is resolved once and kept: the module system formats
+// a name and looks a class up on every request, so frequent callers come here.
+class GameModule {
+public:
+    // The root component of the loaded scenes.
+    static RootModule* Base();
+
+    static void ResetForTests();
+
+private:
+    // Resolves into `cache` when it is empty; a null answer is not kept, so the next read asks again.
+    template <class T>
+    static std::shared_ptr<T> Get(std::shared_ptr<T>& cache) {
+        if (!cache) {
+            cache = ModuleSystem::GetModule<T>();
+        }
+        return cache;
+    }
+
+    static Engine::ObjRef<RootModule> m_Base;
+};
+
+} // namespace Corvane
