@@ -4,6 +4,7 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Screen.h"
 #include "engine/loop/Time.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/World.h"
 
@@ -54,7 +55,9 @@ void PlayerLoop::RunFrame(float unscaledDeltaSeconds) {
         }
         LoopPoints::Run(PlayerLoopTiming::Update);
         Lifecycle::RunUpdate();
+        RoutineScheduler::ResumeWaiting();
         Lifecycle::RunLateUpdate();
+        RoutineScheduler::ResumeEndOfFrame();
         World::RunQueuedDestroys();
     }
     World::Collect();

@@ -1,6 +1,7 @@
 #include "engine/scene/Lifecycle.h"
 
 #include "engine/base/Console.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/World.h"
@@ -76,6 +77,9 @@ void Lifecycle::Sync(MonoBehaviour& behaviour) {
     const GameObject* object = behaviour.GetGameObject();
     const bool active = !behaviour.m_Dying && object != nullptr && !object->m_Destroying &&
                         object->GetScene() != nullptr && object->ActiveInHierarchy();
+    if (!active) {
+        RoutineScheduler::StopAll(behaviour);
+    }
     if (active && !behaviour.m_Awake) {
         if (World::IsBuilding()) {
             return;

@@ -13,7 +13,8 @@ class MonoBehaviour;
 class Lifecycle {
 public:
     // Brings every behaviour of the tree in line with its state: Awake on first activation in a
-    // scene, then OnEnable or OnDisable when its liveness changed. Pre-order, components in order.
+    // scene, then OnEnable or OnDisable when its liveness changed; routines stop when it is no
+    // longer active. Pre-order, components in order.
     static void Sync(GameObject& root);
     static void Sync(MonoBehaviour& behaviour);
 

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/World.h"
@@ -81,6 +82,7 @@ void SceneManager::ResetForTests() {
     scenes.persistent.reset();
     scenes.unloaded.clear();
     World::Reset();
+    RoutineScheduler::ResetForTests();
     scenes.active = MakeScene(kFirstSceneName);
     scenes.persistent = MakeScene(kPersistentSceneName);
 }

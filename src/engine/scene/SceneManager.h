@@ -18,7 +18,8 @@ public:
     // The scene of the objects kept across scene loads.
     static Scene* GetPersistentScene();
 
-    // Frees every object without running any callback and starts again with an empty scene.
+    // Frees every object and routine without running any callback and starts again with an empty
+    // scene.
     static void ResetForTests();
 
 private:
