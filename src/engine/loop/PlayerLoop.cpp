@@ -2,6 +2,7 @@
 
 #include "engine/async/LoopPoints.h"
 #include "engine/loop/Application.h"
+#include "engine/loop/MessageQueue.h"
 #include "engine/loop/Screen.h"
 #include "engine/loop/Time.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -34,6 +35,7 @@ public:
 };
 
 void EarlyUpdate() {
+    MessageQueue::DeliverQueued();
     Lifecycle::RunStarts();
     RunStep(EarlyUpdateStep::Assets);
     RunStep(EarlyUpdateStep::Web);
@@ -69,6 +71,7 @@ void PlayerLoop::SetEarlyUpdateStep(EarlyUpdateStep step, std::function<void()> 
 
 void PlayerLoop::ResetForTests() {
     Time::Reset();
+    MessageQueue::ResetForTests();
     Application::ResetForTests();
     Screen::ResetForTests();
 }

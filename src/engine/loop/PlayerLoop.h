@@ -22,8 +22,8 @@ public:
     // Installs (or, with an empty function, removes) the work of a plug-in step.
     static void SetEarlyUpdateStep(EarlyUpdateStep step, std::function<void()> work);
 
-    // Puts the clock, the application and screen settings back to their first values. The plug-in
-    // steps stay installed: they are wiring, not state.
+    // Puts the clock, the message queue, the application and screen settings back to their first
+    // values. The plug-in steps stay installed: they are wiring, not state.
     static void ResetForTests();
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Lifecycle.h"
 
 namespace Engine {
 
@@ -11,6 +12,11 @@ MonoBehaviour::MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) {
     for (const auto& [name, routine] : other.m_Routines) {
         if (routine.copied) {
             m_Routines.emplace(name, routine);
+        }
+    }
+    for (const auto& [name, handler] : other.m_MessageHandlers) {
+        if (handler.copied) {
+            m_MessageHandlers.emplace(name, handler);
         }
     }
 }
@@ -60,6 +66,27 @@ void MonoBehaviour::RegisterRoutine(std::string name, std::function<Routine(Boxe
 
 void MonoBehaviour::AddRoutine(std::string name, NamedRoutine routine) {
     m_Routines.insert_or_assign(std::move(name), std::move(routine));
+}
+
+void MonoBehaviour::RegisterMessageHandler(std::string methodName, std::function<void(const std::string&)> handler) {
+    AddMessageHandler(
+        std::move(methodName),
+        {[handler = std::move(handler)](MonoBehaviour&, const std::string& text) { handler(text); }, false});
+}
+
+void MonoBehaviour::AddMessageHandler(std::string methodName, MessageHandler handler) {
+    m_MessageHandlers.insert_or_assign(std::move(methodName), std::move(handler));
+}
+
+bool MonoBehaviour::ReceiveMessage(const std::string& methodName, const std::string& text) {
+    const auto it = m_MessageHandlers.find(methodName);
+    if (it == m_MessageHandlers.end()) {
+        return false;
+    }
+    // A copy: the handler may register or replace handlers.
+    const auto receive = it->second.receive;
+    Lifecycle::Guarded([&] { receive(*this, text); });
+    return true;
 }
 
 } // namespace Engine

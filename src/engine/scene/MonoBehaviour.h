@@ -77,9 +77,29 @@ protected:
                    {[method](MonoBehaviour& self, Boxed) { return (static_cast<C&>(self).*method)(); }, true});
     }
 
+    // Handlers for native messages sent to this object by name (SendMessage). Bound functions
+    // belong to this instance only, as with routines.
+    void RegisterMessageHandler(std::string methodName, std::function<void(const std::string&)> handler);
+    template <class C>
+    requires std::derived_from<C, MonoBehaviour>
+    void RegisterMessageHandler(std::string methodName, void (C::*method)(const std::string&)) {
+        AddMessageHandler(
+            std::move(methodName),
+            {[method](MonoBehaviour& self, const std::string& text) { (static_cast<C&>(self).*method)(text); }, true});
+    }
+
 private:
     friend class Lifecycle;
+    friend class MessageQueue;
     friend class RoutineScheduler;
+
+    struct MessageHandler {
+        std::function<void(MonoBehaviour&, const std::string&)> receive;
+        bool copied;
+    };
+    void AddMessageHandler(std::string methodName, MessageHandler handler);
+    // Runs the handler of that name, if any, reporting its exception; answers whether there was one.
+    bool ReceiveMessage(const std::string& methodName, const std::string& text);
 
     struct NamedRoutine {
         std::function<Routine(MonoBehaviour&, Boxed)> make;
@@ -92,6 +112,7 @@ private:
     bool m_Live = false;  // OnEnable was sent and no OnDisable since
     bool m_Dying = false; // its destruction has begun
     std::map<std::string, NamedRoutine, std::less<>> m_Routines;
+    std::map<std::string, MessageHandler, std::less<>> m_MessageHandlers;
     std::vector<std::unique_ptr<Coroutine>> m_Coroutines;
 };
 
