@@ -1,6 +1,7 @@
 #include "support/StaticsFixture.h"
 
 #include "corvane/utils/Utility.h"
+#include "corvane/utils/singleton/SingleInstanceRegistry.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/SceneManager.h"
 
@@ -10,6 +11,7 @@ void ResetAllStatics() {
     Engine::SceneManager::ResetForTests();
     Engine::PlayerLoop::ResetForTests();
     Corvane::Utils::Utility::Text::ResetForTests();
+    Corvane::Utils::SingleInstanceRegistry::ResetForTests();
 }
 
 } // namespace Testing

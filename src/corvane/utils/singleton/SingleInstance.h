@@ -1,0 +1,53 @@
+#pragma once
+
+#include "corvane/utils/singleton/SingleInstanceRegistry.h"
+
+#include <memory>
+#include <type_traits>
+
+namespace Corvane::Utils {
+
+// The base of a lazily created plain singleton: `class UIModule : public SingleInstance<UIModule>`.
+// The instance is shared, so a caller that still holds it after Release keeps a live object, as a
+// garbage-collected one would stay alive. Main thread only.
+template <class T>
+class SingleInstance {
+public:
+    virtual ~SingleInstance() = default;
+
+    // Created on first use and stored before OnInit runs, so OnInit reading Instance gets itself.
+    static std::shared_ptr<T> Instance() {
+        static_assert(std::is_base_of_v<SingleInstance<T>, T>, "T must derive from SingleInstance<T>");
+        static_assert(std::is_default_constructible_v<T>, "T needs a public parameterless constructor");
+        if (!m_Instance) {
+            SingleInstanceRegistry::Add(&ResetForTests);
+            const std::shared_ptr<T> created = std::make_shared<T>();
+            m_Instance = created;
+            static_cast<SingleInstance&>(*created).OnInit();
+        }
+        return m_Instance;
+    }
+
+    static bool IsValid() { return m_Instance != nullptr; }
+
+    // OnRelease, then the stored instance is dropped, whichever instance this is; the next Instance
+    // read creates a new one.
+    virtual void Release() {
+        OnRelease();
+        // Dropped last: the stored reference may be what keeps this object alive.
+        const std::shared_ptr<T> released = std::move(m_Instance);
+    }
+
+protected:
+    SingleInstance() = default;
+
+    virtual void OnInit() {}
+    virtual void OnRelease() {}
+
+private:
+    static void ResetForTests() { m_Instance.reset(); }
+
+    static inline std::shared_ptr<T> m_Instance;
+};
+
+} // namespace Corvane::Utils
