@@ -42,6 +42,15 @@ struct WithText {
     std::string ToString() const { return "custom"; }
 };
 
+// Counts its copies, to tell borrowed arguments from boxed ones.
+struct CopyCounter {
+    static inline int copies = 0;
+    CopyCounter() = default;
+    CopyCounter(const CopyCounter&) { ++copies; }
+    CopyCounter(CopyCounter&&) noexcept = default;
+    std::string ToString() const { return "counted"; }
+};
+
 class TextFormatTest : public Testing::StaticsFixture {};
 
 TEST_F(TextFormatTest, CompositeGrammar) {
@@ -126,6 +135,22 @@ TEST_F(TextFormatTest, BoxedNumbersHonourTheFormatString) {
 
 TEST_F(TextFormatTest, SixteenArguments) {
     EXPECT_EQ(Text::Format("{15}|{0}|{7}", 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, "last"), "last|0|7");
+}
+
+TEST_F(TextFormatTest, ArgumentsAreBorrowedUnlessAHelperTakesThem) {
+    const CopyCounter counter;
+    CopyCounter::copies = 0;
+    EXPECT_EQ(Text::Format("{0} {1}", counter, counter), "counted counted");
+    EXPECT_EQ(CopyCounter::copies, 0);
+
+    auto helper = std::make_shared<MockTextHelper>();
+    EXPECT_CALL(*helper, Format(_, _)).WillOnce([](const NullableString& format, std::span<const Boxed> args) {
+        EXPECT_TRUE(args[0].Is<CopyCounter>());
+        return format;
+    });
+    Text::SetTextHelper(helper);
+    Text::Format("{0} {1}", counter, counter);
+    EXPECT_EQ(CopyCounter::copies, 2);
 }
 
 TEST_F(TextFormatTest, NullFormatIsRefusedFirst) {
