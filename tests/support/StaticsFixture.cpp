@@ -2,12 +2,19 @@
 
 #include "corvane/utils/Utility.h"
 #include "corvane/utils/singleton/SingleInstanceRegistry.h"
+#include "engine/async/DestroyTokens.h"
+#include "engine/async/LoopPoints.h"
+#include "engine/async/TaskScheduler.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Testing {
 
 void ResetAllStatics() {
+    // Task frames first: tearing them down takes their waits out of the loop points.
+    Engine::TaskScheduler::ResetForTests();
+    Engine::LoopPoints::ResetForTests();
+    Engine::DestroyTokens::ResetForTests();
     Engine::SceneManager::ResetForTests();
     Engine::PlayerLoop::ResetForTests();
     Corvane::Utils::Utility::Text::ResetForTests();
