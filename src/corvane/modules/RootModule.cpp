@@ -101,6 +101,8 @@ void RootModule::LateUpdate() {
     GameTime::StartFrame();
 }
 
+void RootModule::OnApplicationQuit() { StopAllCoroutines(); }
+
 void RootModule::OnDestroy() {
     ModuleSystem::Shutdown();
 }

@@ -45,6 +45,7 @@ protected:
     void Update() override;
     void FixedUpdate() override;
     void LateUpdate() override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:
