@@ -17,14 +17,17 @@ void PutInt32(std::uint8_t* at, std::uint32_t value) {
     }
 }
 
-// Serialization header (record 0: root id 1, header id -1, version 1.0), then the record of a
-// one-dimensional array of bytes (record 15: object id 1, element count, primitive type 2).
-std::array<std::uint8_t, 27> RecordHead(std::uint32_t count) {
-    std::array<std::uint8_t, 27> head = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF,
-                                         0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0F,
-                                         0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02};
-    PutInt32(head.data() + 22, count);
-    return head;
+// Serialization header (record 0: root id 1, header id -1, version 1.0), then the start of the
+// record of a one-dimensional array (record 15, object id 1). Never changes, so its CRC is kept.
+constexpr std::array<std::uint8_t, 22> kRecordStart = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF,
+                                                       0xFF, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                                       0x00, 0x0F, 0x01, 0x00, 0x00, 0x00};
+// Primitive type 2: the elements are bytes.
+constexpr std::uint8_t kByteElements = 2;
+
+std::uint32_t RecordStartCrc() {
+    static const auto crc = static_cast<std::uint32_t>(::crc32(0, kRecordStart.data(), kRecordStart.size()));
+    return crc;
 }
 
 } // namespace
@@ -44,8 +47,12 @@ std::uint32_t CRCHelper::CalcCRC(std::span<const std::uint8_t> source, std::uint
     if (source.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         throw Engine::ArgumentOutOfRangeException("A serialised array holds at most 2^31 - 1 bytes.");
     }
-    const auto head = RecordHead(static_cast<std::uint32_t>(source.size()));
-    crc = CalculateCRC32(crc, head, 0, static_cast<int>(head.size()));
+    // The kept CRC of the constant start only serves a CRC that begins from 0.
+    crc = crc == 0 ? RecordStartCrc() : CalculateCRC32(crc, kRecordStart, 0, static_cast<int>(kRecordStart.size()));
+    std::array<std::uint8_t, 5> count{};
+    PutInt32(count.data(), static_cast<std::uint32_t>(source.size()));
+    count[4] = kByteElements;
+    crc = CalculateCRC32(crc, count, 0, static_cast<int>(count.size()));
     crc = CalculateCRC32(crc, source, 0, static_cast<int>(source.size()));
     return CalculateCRC32(crc, std::span(&kMessageEnd, 1), 0, 1);
 }

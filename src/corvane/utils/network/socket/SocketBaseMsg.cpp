@@ -87,14 +87,18 @@ std::vector<std::uint8_t> SocketBaseMsg::GetHeadByteArray() const {
 }
 
 std::vector<std::uint8_t> SocketBaseMsg::ToByteArray(bool needLengthBytes) const {
+    // Built in place: every message, sent or received, encodes itself once for its check value.
     std::vector<std::uint8_t> bytes;
     bytes.reserve(SocketConstant::PACKET_LENGTH_SIZE + SocketConstant::PACKET_HEAD_SIZE + m_BRawData.size());
     if (needLengthBytes) {
-        const auto length = GetLengthByteArray();
-        bytes.insert(bytes.end(), length.begin(), length.end());
+        const auto length = static_cast<std::uint32_t>(GetLength());
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            bytes.push_back(static_cast<std::uint8_t>(length >> shift));
+        }
     }
-    const auto head = GetHeadByteArray();
-    bytes.insert(bytes.end(), head.begin(), head.end());
+    const std::size_t head = bytes.size();
+    bytes.insert(bytes.end(), {m_BModule, static_cast<std::uint8_t>(m_BCmd), m_BState, 0, 0, 0, 0});
+    NetworkUtil::DoReplace(std::span(bytes).subspan(head), m_BSeq, kSeqIndex);
     bytes.insert(bytes.end(), m_BRawData.begin(), m_BRawData.end());
     return bytes;
 }

@@ -46,10 +46,10 @@ bool SocketPacketParser::DoParse() {
         // The sum wraps as a 32-bit number would, without signed overflow.
         const auto total = static_cast<std::uint32_t>(headWithBodySize) + static_cast<std::uint32_t>(lengthSize);
         totalSize = static_cast<std::int32_t>(total);
-        bodySize = headWithBodySize - headSize();
         if (headWithBodySize < headSize() || total > SocketConstant::PACKET_MAX_SIZE) {
             Fail("数据长度错误: " + std::to_string(totalSize));
         }
+        bodySize = headWithBodySize - headSize();
         state = PacketParserState::PacketBody;
     }
     if (state == PacketParserState::PacketBody) {
