@@ -1,0 +1,255 @@
+#pragma once
+
+#include "corvane/core/ErasedPointer.h"
+#include "engine/base/Delegate.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+namespace Corvane {
+
+class AnyDelegate;
+
+// The type an event argument or a listener parameter is known by: its decayed type, with every
+// kind of text read as std::string, so that Send(id, "a") reaches a listener of a std::string.
+template <class T>
+using EventValue =
+    std::conditional_t<std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*> ||
+                           std::is_same_v<std::decay_t<T>, std::string_view>,
+                       std::string, std::decay_t<T>>;
+
+// What a send knows of one argument's declared type. Pointers (raw and shared) to classes are the
+// C# reference types: they can also reach a listener of a base type. A delegate can also reach a
+// listener of the general callback type.
+struct DeclaredType {
+    const std::type_info& declared;
+    ErasedPointer (*rawPointer)(const void* value) = nullptr;
+    ErasedPointer (*sharedPointer)(const void* value) = nullptr;
+    std::shared_ptr<const void> (*owner)(const void* value) = nullptr;
+    AnyDelegate (*general)(const void* value) = nullptr;
+};
+
+// One argument of a send: the value, seen as its declared type.
+struct EventArgument {
+    const void* value;
+    const DeclaredType* type;
+
+    template <class T>
+    static EventArgument Of(const T& value);
+};
+
+namespace EventDetail {
+
+template <class T>
+struct DeclaredTypeOf {
+    static constexpr DeclaredType value{typeid(T)};
+};
+
+template <class Y>
+requires std::is_class_v<Y>
+struct DeclaredTypeOf<Y*> {
+    static ErasedPointer Pointer(const void* value) { return ErasedPointer(*static_cast<Y* const*>(value)); }
+    static constexpr DeclaredType value{typeid(Y*), &Pointer};
+};
+
+template <class Y>
+requires std::is_class_v<Y>
+struct DeclaredTypeOf<std::shared_ptr<Y>> {
+    static const std::shared_ptr<Y>& Get(const void* value) { return *static_cast<const std::shared_ptr<Y>*>(value); }
+    static ErasedPointer Pointer(const void* value) { return ErasedPointer(Get(value).get()); }
+    static std::shared_ptr<const void> Owner(const void* value) { return Get(value); }
+    static constexpr DeclaredType value{typeid(std::shared_ptr<Y>), nullptr, &Pointer, &Owner};
+};
+
+template <class... Args>
+struct DeclaredTypeOf<Engine::Delegate<void(Args...)>> {
+    static AnyDelegate General(const void* value);
+    static constexpr DeclaredType value{typeid(Engine::Delegate<void(Args...)>), nullptr, nullptr, nullptr, &General};
+};
+
+// Binds one listener parameter of type T to one argument of a send, or answers that it does not
+// fit. The default is an exact match of the declared type.
+template <class T>
+class Parameter {
+public:
+    bool Bind(const EventArgument& argument) {
+        if (argument.type->declared != typeid(T)) {
+            return false;
+        }
+        m_Value = static_cast<const T*>(argument.value);
+        return true;
+    }
+    const T& Get() const { return *m_Value; }
+
+private:
+    const T* m_Value = nullptr;
+};
+
+template <class X>
+requires std::is_class_v<X>
+class Parameter<X*> {
+public:
+    bool Bind(const EventArgument& argument) {
+        if (argument.type->declared == typeid(X*)) {
+            m_Value = *static_cast<X* const*>(argument.value);
+            return true;
+        }
+        if (argument.type->rawPointer == nullptr) {
+            return false;
+        }
+        const std::optional<X*> converted = argument.type->rawPointer(argument.value).template As<X>();
+        m_Value = converted.value_or(nullptr);
+        return converted.has_value();
+    }
+    X* Get() const { return m_Value; }
+
+private:
+    X* m_Value = nullptr;
+};
+
+template <class X>
+requires std::is_class_v<X>
+class Parameter<std::shared_ptr<X>> {
+public:
+    bool Bind(const EventArgument& argument) {
+        if (argument.type->declared == typeid(std::shared_ptr<X>)) {
+            m_Value = static_cast<const std::shared_ptr<X>*>(argument.value);
+            return true;
+        }
+        if (argument.type->sharedPointer == nullptr) {
+            return false;
+        }
+        const std::optional<X*> converted = argument.type->sharedPointer(argument.value).template As<X>();
+        if (!converted) {
+            return false;
+        }
+        m_Converted = std::shared_ptr<X>(argument.type->owner(argument.value), *converted);
+        m_Value = &m_Converted;
+        return true;
+    }
+    const std::shared_ptr<X>& Get() const { return *m_Value; }
+
+private:
+    const std::shared_ptr<X>* m_Value = nullptr;
+    std::shared_ptr<X> m_Converted;
+};
+
+template <class T>
+inline constexpr bool kIsListenerParameter =
+    (!std::is_reference_v<T> || (std::is_lvalue_reference_v<T> && std::is_const_v<std::remove_reference_t<T>>)) &&
+    !std::is_same_v<std::decay_t<T>, const char*> && !std::is_same_v<std::decay_t<T>, char*>;
+
+} // namespace EventDetail
+
+template <class T>
+EventArgument EventArgument::Of(const T& value) {
+    static_assert(std::is_same_v<T, EventValue<T>>, "an event argument is passed as its EventValue");
+    return EventArgument{&value, &EventDetail::DeclaredTypeOf<T>::value};
+}
+
+// The general callback type: a listener of any parameter list, equal to another when both call the
+// same function bound to the same object (the key of the Engine::Delegate it was made from).
+class AnyDelegate {
+public:
+    AnyDelegate() = default;
+    AnyDelegate(std::nullptr_t) {}
+
+    template <class... Args>
+    AnyDelegate(Engine::Action<Args...> handler) {
+        static_assert((EventDetail::kIsListenerParameter<Args> && ...),
+                      "listener parameters are taken by value or by const reference, text as std::string");
+        if (handler) {
+            m_Callable = std::make_shared<const Typed<Args...>>(std::move(handler));
+        }
+    }
+
+    explicit operator bool() const noexcept { return m_Callable != nullptr; }
+
+    // Calls the listener when its parameters fit the arguments, position by position; answers
+    // whether it was called. A null delegate fits nothing.
+    bool TryInvoke(std::span<const EventArgument> arguments) const {
+        return m_Callable && m_Callable->parameterCount == arguments.size() && m_Callable->TryInvoke(arguments);
+    }
+
+    friend bool operator==(const AnyDelegate& a, const AnyDelegate& b) noexcept {
+        if (!a.m_Callable || !b.m_Callable) {
+            return a.m_Callable == b.m_Callable;
+        }
+        return a.m_Callable->key == b.m_Callable->key;
+    }
+
+private:
+    struct Callable {
+        Callable(Engine::DelegateKey k, std::size_t count) : key(k), parameterCount(count) {}
+        virtual ~Callable() = default;
+        virtual bool TryInvoke(std::span<const EventArgument> arguments) const = 0;
+
+        const Engine::DelegateKey key;
+        const std::size_t parameterCount;
+    };
+
+    template <class... Args>
+    struct Typed final : Callable {
+        explicit Typed(Engine::Action<Args...> h) : Callable(h.Key(), sizeof...(Args)), handler(std::move(h)) {}
+
+        bool TryInvoke(std::span<const EventArgument> arguments) const override {
+            return Bind(arguments, std::index_sequence_for<Args...>{});
+        }
+
+        template <std::size_t... I>
+        bool Bind([[maybe_unused]] std::span<const EventArgument> arguments, std::index_sequence<I...>) const {
+            std::tuple<EventDetail::Parameter<EventValue<Args>>...> parameters;
+            if (!(std::get<I>(parameters).Bind(arguments[I]) && ...)) {
+                return false;
+            }
+            handler(std::get<I>(parameters).Get()...);
+            return true;
+        }
+
+        const Engine::Action<Args...> handler;
+    };
+
+    std::shared_ptr<const Callable> m_Callable;
+};
+
+namespace EventDetail {
+
+template <class... Args>
+AnyDelegate DeclaredTypeOf<Engine::Delegate<void(Args...)>>::General(const void* value) {
+    return AnyDelegate(*static_cast<const Engine::Delegate<void(Args...)>*>(value));
+}
+
+// Any delegate also reaches a listener of the general callback type.
+template <>
+class Parameter<AnyDelegate> {
+public:
+    bool Bind(const EventArgument& argument) {
+        if (argument.type->declared == typeid(AnyDelegate)) {
+            m_Value = static_cast<const AnyDelegate*>(argument.value);
+            return true;
+        }
+        if (argument.type->general == nullptr) {
+            return false;
+        }
+        m_Converted = argument.type->general(argument.value);
+        m_Value = &m_Converted;
+        return true;
+    }
+    const AnyDelegate& Get() const { return *m_Value; }
+
+private:
+    const AnyDelegate* m_Value = nullptr;
+    AnyDelegate m_Converted;
+};
+
+} // namespace EventDetail
+
+} // namespace Corvane
