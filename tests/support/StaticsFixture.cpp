@@ -1,5 +1,7 @@
 #include "support/StaticsFixture.h"
 
+#include "corvane/core/GameEvent.h"
+#include "corvane/core/RuntimeId.h"
 #include "corvane/utils/Utility.h"
 #include "corvane/utils/singleton/SingleInstanceRegistry.h"
 #include "engine/async/DestroyTokens.h"
@@ -19,6 +21,8 @@ void ResetAllStatics() {
     Engine::PlayerLoop::ResetForTests();
     Corvane::Utils::Utility::Text::ResetForTests();
     Corvane::Utils::SingleInstanceRegistry::ResetForTests();
+    Corvane::GameEvent::Shutdown();
+    Corvane::RuntimeId::ResetForTests();
 }
 
 } // namespace Testing

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "corvane/core/AnyDelegate.h"
+#include "corvane/core/EventDelegateData.h"
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Corvane {
+
+// Listeners by event id. The table is one for the process, shared by every dispatcher: an id's
+// entry is made by its first registration and stays, empty or not, until ClearEventTable.
+class EventDispatcher {
+public:
+    // True when registered; false when an equal listener is already current for the id.
+    bool AddEventListener(int eventType, AnyDelegate handler);
+    void RemoveEventListener(int eventType, const AnyDelegate& handler);
+
+    // Calls the id's listeners whose parameters fit the arguments' declared types (text as
+    // std::string); nothing happens for an id without an entry.
+    template <class... A>
+    void Send(int eventType, A&&... args) {
+        static_assert(sizeof...(A) <= 6, "an event is sent with at most six arguments");
+        Pack(eventType, AsEventValue(std::forward<A>(args))...);
+    }
+
+    void ClearEventTable();
+
+private:
+    // m_EventTable, and the entries dropped from it while a dispatch of theirs was under way: those
+    // live on until the dispatch is over, and are freed by the next operation on the table.
+    struct Tables {
+        std::unordered_map<int, std::unique_ptr<EventDelegateData>> m_EventTable;
+        std::vector<std::unique_ptr<EventDelegateData>> m_Retired;
+    };
+    static Tables& Statics();
+    static void FreeRetired(Tables& tables);
+    static void Dispatch(int eventType, std::span<const EventArgument> arguments);
+
+    template <class A>
+    static decltype(auto) AsEventValue(A&& arg) {
+        using Value = std::remove_cvref_t<A>;
+        if constexpr (std::is_same_v<EventValue<A>, Value>) {
+            return static_cast<const Value&>(arg);
+        } else if constexpr (std::is_pointer_v<Value>) {
+            // A text cannot be null here; a null C string is sent as the empty text.
+            return arg == nullptr ? std::string() : std::string(arg);
+        } else {
+            return EventValue<A>(arg);
+        }
+    }
+
+    template <class... T>
+    static void Pack(int eventType, const T&... values) {
+        const std::array<EventArgument, sizeof...(T)> arguments{EventArgument::Of(values)...};
+        Dispatch(eventType, arguments);
+    }
+};
+
+} // namespace Corvane
