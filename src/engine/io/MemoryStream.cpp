@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-// Positions and lengths stay within what an int count can address, as in the platform we mirror.
+// Positions and lengths stay within what an int count can address.
 constexpr std::int64_t kMaxLength = std::numeric_limits<int>::max();
 
 } // namespace
