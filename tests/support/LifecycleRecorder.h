@@ -11,8 +11,9 @@ namespace Testing {
 
 // A component that writes "tag.Hook" to a shared log for every lifecycle hook the loop calls, and
 // then runs `react` (if set) with the hook's name, so a test can act from inside any hook.
+// Copies (Instantiate) carry the tag and the reaction.
 class LifecycleRecorder : public Engine::MonoBehaviour {
-    ENGINE_OBJECT(LifecycleRecorder)
+    ENGINE_COMPONENT(LifecycleRecorder)
 public:
     static std::vector<std::string>& Log() {
         static std::vector<std::string> log;

@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/base/Exception.h"
+#include "engine/scene/FieldTable.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -30,6 +31,14 @@ std::shared_ptr<Component> Component::Clone() const {
         throw NotSupportedException("Component '" + type.FullName() +
                                     "' cannot be copied: its type has no factory and it is not declared "
                                     "with ENGINE_COMPONENT.");
+    }
+    auto& self = const_cast<Component&>(*this);
+    for (const FieldTable* table : FieldTable::Of(type)) {
+        const void* from = table->Cast(self);
+        void* to = table->Cast(*copy);
+        if (from != nullptr && to != nullptr) {
+            table->Copy(from, to);
+        }
     }
     return copy;
 }

@@ -95,6 +95,7 @@ public:
 private:
     friend class Lifecycle;
     friend class Scene;
+    friend class SceneBuilder;
     friend class SceneManager;
     friend class Transform;
     friend class World;

@@ -1,8 +1,10 @@
 #include "engine/scene/Object.h"
 
 #include "engine/base/Console.h"
+#include "engine/base/Exception.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 
@@ -10,6 +12,11 @@
 
 namespace Engine {
 namespace {
+
+bool& InstantiateRefused() {
+    static bool refused = false;
+    return refused;
+}
 
 int NextInstanceID() {
     static std::atomic<int> next{1};
@@ -68,6 +75,26 @@ void Object::DontDestroyOnLoad(Object* obj) {
         return;
     }
     SceneManager::KeepAcrossLoads(*object);
+}
+
+GameObject* Object::Instantiate(GameObject* original, Transform* parent) {
+    if (original == nullptr || original->IsDestroyed()) {
+        throw ArgumentNullException("The object to instantiate is null or destroyed.");
+    }
+    if (InstantiateRefused()) {
+        return nullptr;
+    }
+    ObjectRemap remap;
+    std::unique_ptr<GameObject> copy = SceneBuilder::Copy(*original, remap);
+    GameObject& placed = SceneBuilder::Place(std::move(copy), SceneManager::GetActiveScene(), parent);
+    if (placed.GetScene() != nullptr) {
+        Lifecycle::Sync(placed);
+    }
+    return &placed;
+}
+
+void Object::SetInstantiateRefusedForTests(bool refused) {
+    InstantiateRefused() = refused;
 }
 
 Object* Object::FindFirstLoadedComponent(Predicate matches) {

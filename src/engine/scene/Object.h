@@ -59,9 +59,13 @@ public:
         return found;
     }
 
-    // A deep copy of the tree (a scene object or a template) placed under parent, or at the root of
-    // the active scene; its creation steps run on the copies.
+    // A deep copy of the tree (a scene object or a template) placed under parent, or at the top of
+    // the active scene; the copies keep the originals' names, and references between objects of
+    // the tree point at the copies. The creation steps then run on the copies (not under a template
+    // parent). ArgumentNullException for a null or destroyed original.
     static GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
+    // While set, Instantiate makes nothing and answers null, as an engine that failed would.
+    static void SetInstantiateRefusedForTests(bool refused);
 
 protected:
     explicit Object(std::string name = {});

@@ -23,6 +23,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class SceneBuilder;
     friend class SceneManager;
     friend class Transform;
 

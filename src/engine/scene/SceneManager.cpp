@@ -83,6 +83,7 @@ void SceneManager::ResetForTests() {
     scenes.unloaded.clear();
     World::Reset();
     RoutineScheduler::ResetForTests();
+    Object::SetInstantiateRefusedForTests(false);
     scenes.active = MakeScene(kFirstSceneName);
     scenes.persistent = MakeScene(kPersistentSceneName);
 }

@@ -43,6 +43,7 @@ private:
     friend class GameObject;
     friend class Lifecycle;
     friend class Scene;
+    friend class SceneBuilder;
     friend class SceneManager;
     friend class World;
 
