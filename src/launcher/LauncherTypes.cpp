@@ -1,7 +1,15 @@
 #include "launcher/LauncherTypes.h"
 
+#include "launcher/DisStripCode.h"
+#include "launcher/LauncherView.h"
+#include "launcher/SceneLauncher.h"
+
 namespace Launcher {
 
-void RegisterLauncherTypes(Engine::Assembly& assembly) { (void)assembly; }
+void RegisterLauncherTypes(Engine::Assembly& assembly) {
+    assembly.Add(SceneLauncher::StaticType());
+    assembly.Add(LauncherView::StaticType());
+    assembly.Add(DisStripCode::StaticType());
+}
 
 } // namespace Launcher

@@ -9,6 +9,7 @@
 #include "engine/async/TaskScheduler.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/SceneManager.h"
+#include "launcher/SceneLauncher.h"
 
 namespace Testing {
 
@@ -23,6 +24,7 @@ void ResetAllStatics() {
     Corvane::Utils::SingleInstanceRegistry::ResetForTests();
     Corvane::GameEvent::Shutdown();
     Corvane::RuntimeId::ResetForTests();
+    Launcher::SceneLauncher::ResetForTests();
 }
 
 } // namespace Testing

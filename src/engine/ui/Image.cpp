@@ -1,0 +1,13 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+namespace Engine::UI {
+
+ENGINE_DEFINE_TYPE(Image, Type::Class<Image>("Engine.UI", "Image").Base<Behaviour>().Creates<Component>())
+
+void Image::SetFillAmount(float amount) {
+    m_FillAmount = amount >= 0 ? std::min(amount, 1.0f) : 0.0f;
+}
+
+} // namespace Engine::UI

@@ -1,0 +1,44 @@
+#include "launcher/SceneLauncher.h"
+
+#include "engine/async/WaitUntilAwaiter.h"
+#include "engine/base/Exception.h"
+
+namespace Launcher {
+
+ENGINE_DEFINE_TYPE(SceneLauncher, Engine::Type::Class<SceneLauncher>("Launcher", "SceneLauncher")
+                                      .Base<Engine::MonoBehaviour>()
+                                      .Creates<Engine::Component>())
+
+bool SceneLauncher::isPrepare = false;
+
+void SceneLauncher::Start() {
+    if (!LauncherView) {
+        throw Engine::NullReferenceException("SceneLauncher has no LauncherView: set it in the scene.");
+    }
+    LauncherView->StartCoroutine("OnLoading");
+    m_Waiting = true;
+    WaitUntilReady(Engine::ObjRef<SceneLauncher>(this)).Forget();
+}
+
+void SceneLauncher::OnDestroy() {
+    if (LauncherView) {
+        LauncherView->Close();
+    }
+}
+
+bool SceneLauncher::IsReady() const {
+    return LauncherView->LoadingCompleted() && isPrepare;
+}
+
+Engine::Task<> SceneLauncher::WaitUntilReady(Engine::ObjRef<SceneLauncher> self) {
+    co_await Engine::WaitUntil([self] { return !self || !self->LauncherView || self->IsReady(); });
+    if (self) {
+        self->m_Waiting = false;
+    }
+}
+
+void SceneLauncher::ResetForTests() {
+    isPrepare = false;
+}
+
+} // namespace Launcher
