@@ -1,6 +1,7 @@
 #include "engine/loop/PlayerLoop.h"
 
 #include "engine/async/LoopPoints.h"
+#include "engine/base/Exception.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/MessageQueue.h"
 #include "engine/loop/Screen.h"
@@ -45,6 +46,10 @@ void EarlyUpdate() {
 } // namespace
 
 void PlayerLoop::RunFrame(float unscaledDeltaSeconds) {
+    if (World::InFrame()) {
+        // The outer frame's walks and its end-of-frame freeing would be pulled from under it.
+        throw InvalidOperationException("A frame cannot run inside another frame.");
+    }
     {
         FrameScope frame;
         // A clock never runs backwards, whatever the caller measured.

@@ -17,6 +17,7 @@ enum class EarlyUpdateStep {
 // callback throws escapes a frame: it is written to the console and the frame goes on.
 class PlayerLoop {
 public:
+    // A negative delta counts as zero. InvalidOperationException when called from inside a frame.
     static void RunFrame(float unscaledDeltaSeconds);
 
     // Installs (or, with an empty function, removes) the work of a plug-in step.

@@ -172,6 +172,20 @@ TEST_F(PlayerLoopTest, ExceptionsAreReportedAndTheFrameGoesOn) {
     EXPECT_THAT(Log(), ::testing::Contains("T.OnDestroy"));
 }
 
+TEST_F(PlayerLoopTest, AFrameCannotRunInsideAFrame) {
+    Engine::ConsoleCapture console;
+    auto* recorder = AddRecorder("R");
+    recorder->react = [](std::string_view hook) {
+        if (hook == "Update") {
+            PlayerLoop::RunFrame(0.125F);
+        }
+    };
+    PlayerLoop::RunFrame(0.125F);
+    EXPECT_EQ(Time::frameCount(), 1);
+    EXPECT_THAT(console.Texts(Engine::LogType::Error),
+                ElementsAre("System.InvalidOperationException: A frame cannot run inside another frame."));
+}
+
 TEST_F(PlayerLoopTest, DeferredDestroyRunsInCallOrderWithChildren) {
     auto* parent = AddRecorder("P");
     auto* child = AddRecorder("C1");
