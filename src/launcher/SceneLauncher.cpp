@@ -2,12 +2,16 @@
 
 #include "engine/async/WaitUntilAwaiter.h"
 #include "engine/base/Exception.h"
+#include "engine/scene/FieldTable.h"
 
 namespace Launcher {
 
-ENGINE_DEFINE_TYPE(SceneLauncher, Engine::Type::Class<SceneLauncher>("Launcher", "SceneLauncher")
-                                      .Base<Engine::MonoBehaviour>()
-                                      .Creates<Engine::Component>())
+ENGINE_DEFINE_TYPE(SceneLauncher,
+                   Engine::Type::Class<SceneLauncher>("Launcher", "SceneLauncher")
+                       .Base<Engine::MonoBehaviour>()
+                       .Creates<Engine::Component>()
+                       .Attribute(Engine::FieldTable::For<SceneLauncher>().Add("LauncherView",
+                                                                               &SceneLauncher::LauncherView)))
 
 bool SceneLauncher::isPrepare = false;
 

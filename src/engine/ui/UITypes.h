@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/base/Assembly.h"
+
+namespace Engine::UI {
+
+// Lists the UI component types in the given assembly, so scene files can name them.
+void RegisterUITypes(Assembly& assembly);
+
+} // namespace Engine::UI
