@@ -1,5 +1,10 @@
 #include "corvane/FrameworkTypes.h"
 
+#include "corvane/modules/RootModule.h"
+#include "corvane/modules/settings/AudioSetting.h"
+#include "corvane/modules/settings/Settings.h"
+#include "corvane/modules/settings/UpdateSetting.h"
+
 #include <memory>
 
 namespace Corvane {
@@ -7,6 +12,10 @@ namespace {
 
 std::unique_ptr<Engine::Assembly> BuildFrameworkAssembly() {
     auto assembly = std::make_unique<Engine::Assembly>("Corvane");
+    assembly->Add(RootModule::StaticType());
+    assembly->Add(Settings::StaticType());
+    assembly->Add(UpdateSetting::StaticType());
+    assembly->Add(AudioSetting::StaticType());
     return assembly;
 }
 

@@ -4,14 +4,20 @@
 #include "corvane/modules/core/ModuleSystem.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/FieldTable.h"
 
 #include <cmath>
 
 namespace Corvane {
 
-ENGINE_DEFINE_TYPE(
-    RootModule,
-    Engine::Type::Class<RootModule>("Corvane", "RootModule").Base<Engine::MonoBehaviour>().Creates<Engine::Component>())
+ENGINE_DEFINE_TYPE(RootModule, Engine::Type::Class<RootModule>("Corvane", "RootModule")
+                                   .Base<Engine::MonoBehaviour>()
+                                   .Creates<Engine::Component>()
+                                   .Attribute(Engine::FieldTable::For<RootModule>()
+                                                  .Add("m_FrameRate", &RootModule::m_FrameRate)
+                                                  .Add("m_GameSpeed", &RootModule::m_GameSpeed)
+                                                  .Add("m_RunInBackground", &RootModule::m_RunInBackground)
+                                                  .Add("m_NeverSleep", &RootModule::m_NeverSleep)))
 
 Engine::ObjRef<RootModule> RootModule::m_Instance;
 
@@ -101,7 +107,9 @@ void RootModule::LateUpdate() {
     GameTime::StartFrame();
 }
 
-void RootModule::OnApplicationQuit() { StopAllCoroutines(); }
+void RootModule::OnApplicationQuit() {
+    StopAllCoroutines();
+}
 
 void RootModule::OnDestroy() {
     ModuleSystem::Shutdown();

@@ -1,10 +1,19 @@
 #include "corvane/modules/settings/UpdateSetting.h"
 
+#include "engine/scene/FieldTable.h"
+
 namespace Corvane {
 
-ENGINE_DEFINE_TYPE(UpdateSetting, Engine::Type::Class<UpdateSetting>("Corvane", "UpdateSetting")
-                                      .Base<Engine::ScriptableObject>()
-                                      .Creates<Engine::ScriptableObject>())
+ENGINE_DEFINE_TYPE(UpdateSetting,
+                   Engine::Type::Class<UpdateSetting>("Corvane", "UpdateSetting")
+                       .Base<Engine::ScriptableObject>()
+                       .Creates<Engine::ScriptableObject>()
+                       .Attribute(Engine::FieldTable::For<UpdateSetting>()
+                                      .Add("AssemblyTextAssetPath", &UpdateSetting::AssemblyTextAssetPath)
+                                      .Add("AssemblyTextAssetExtension", &UpdateSetting::AssemblyTextAssetExtension)
+                                      .Add("LogicMainDllName", &UpdateSetting::LogicMainDllName)
+                                      .Add("HotUpdateAssemblies", &UpdateSetting::HotUpdateAssemblies)
+                                      .Add("AOTMetaAssemblies", &UpdateSetting::AOTMetaAssemblies)))
 
 std::vector<std::string> UpdateSetting::DefaultAOTMetaAssemblies() {
     // In order: the core library, the system library, the system core library, the async task

@@ -1,0 +1,88 @@
+#include "Player.h"
+
+#include "corvane/FrameworkTypes.h"
+#include "engine/assets/DataAssetFile.h"
+#include "engine/base/Assembly.h"
+#include "engine/base/Console.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/ui/UITypes.h"
+#include "launcher/LauncherTypes.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Player {
+
+std::atomic<bool> Player::s_StopRequested{false};
+
+Player::Player(const PlayerOptions& options) : m_Options(options), m_Content(options.contentFolder) {}
+
+void Player::RequestStop() noexcept {
+    s_StopRequested.store(true, std::memory_order_relaxed);
+}
+
+void Player::RegisterTypes() {
+    static Engine::Assembly engineTypes("Engine");
+    static Engine::Assembly launcherTypes("Pellmoor");
+    Engine::UI::RegisterUITypes(engineTypes);
+    Launcher::RegisterLauncherTypes(launcherTypes);
+    Engine::ComponentRegistry::Register(engineTypes);
+    Engine::ComponentRegistry::Register(Corvane::FrameworkTypes::Assembly());
+    Engine::ComponentRegistry::Register(launcherTypes);
+    Engine::DataAssetFile::Register(Corvane::FrameworkTypes::Assembly());
+}
+
+int Player::Run() {
+    RegisterTypes();
+    Engine::Application::SetDataPath((m_Content.Root() / "Assets").generic_string());
+    Engine::SceneFile::SetAssetResolver([this](const std::string& path) { return m_Content.LoadAsset(path); });
+    Engine::SceneFile::Load(m_Content.Resolve(m_Options.scene));
+
+    if (m_Options.frames) {
+        RunFrames();
+    } else {
+        RunRealTime();
+    }
+    if (!Engine::Application::IsQuitting()) {
+        Engine::Application::Quit();
+    }
+    return 0;
+}
+
+float Player::FrameSeconds() {
+    const int rate = Engine::Application::targetFrameRate();
+    return 1.0f / static_cast<float>(rate > 0 ? rate : 60);
+}
+
+bool Player::ShouldStop() {
+    return s_StopRequested.load(std::memory_order_relaxed) || Engine::Application::IsQuitting();
+}
+
+// As fast as the machine goes, each frame one target-rate step of game time.
+void Player::RunFrames() {
+    for (long frame = 0; frame < *m_Options.frames && !ShouldStop(); ++frame) {
+        Engine::PlayerLoop::RunFrame(FrameSeconds());
+    }
+}
+
+// Frames paced at the target rate, each given the wall time since the previous one.
+void Player::RunRealTime() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point previous = start;
+    while (!ShouldStop()) {
+        const Clock::time_point now = Clock::now();
+        if (m_Options.seconds && std::chrono::duration<double>(now - start).count() >= *m_Options.seconds) {
+            break;
+        }
+        Engine::PlayerLoop::RunFrame(std::chrono::duration<float>(now - previous).count());
+        previous = now;
+        const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(FrameSeconds()));
+        std::this_thread::sleep_until(now + step);
+    }
+}
+
+} // namespace Player

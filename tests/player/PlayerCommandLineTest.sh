@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The player's command line: bad input ends with a clear message and a non-zero exit, never a crash.
+# Usage: PlayerCommandLineTest.sh PLAYER CONTENT_FOLDER
+set -u
+player="$1"
+content="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+# expect CODE TEXT -- ARGS...: the exit code and a piece of what is written to stderr.
+expect() {
+  local code="$1" text="$2"
+  shift 3
+  "$player" "$@" >"$work/out" 2>"$work/err" </dev/null
+  local got=$?
+  if [ "$got" -ne "$code" ] || { [ -n "$text" ] && ! grep -qF -- "$text" "$work/err"; }; then
+    echo "FAILED: $* -> exit $got, stderr:"
+    cat "$work/err"
+    failures=$((failures + 1))
+  fi
+}
+
+mkdir -p "$work/broken/Scenes" "$work/unknown/Scenes"
+echo '{ "name": "Broken", "objects": [ ' >"$work/broken/Scenes/Launcher.scene.json"
+echo '{ "name": "X", "objects": [ { "name": "A", "components": [ { "type": "No.Such" } ] } ] }' \
+  >"$work/unknown/Scenes/Launcher.scene.json"
+
+expect 2 "unknown argument '--bogus'" -- --bogus
+expect 2 "--frames needs a whole number" -- --frames ten
+expect 2 "--frames needs a whole number" -- --frames -1
+expect 2 "--seconds needs a number" -- --seconds nan
+expect 2 "--content needs a path" -- --content
+expect 2 "cannot be combined" -- --frames 1 --seconds 1
+expect 1 "content folder '$work/none' does not exist" -- --content "$work/none" --frames 1
+expect 1 "the file cannot be read" -- --content "$work" --frames 1
+expect 1 "not valid JSON" -- --content "$work/broken" --frames 1
+expect 1 "No.Such" -- --content "$work/unknown" --frames 1
+expect 1 "outside the content folder" -- --content "$content" --scene ../../etc/passwd --frames 1
+expect 0 "" -- --content "$content" --frames 5 --no-colour
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures command-line case(s) failed"
+  exit 1
+fi
