@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds and runs every test. Usage: scripts/test.sh [preset]   (default, debug, asan, tsan)
+# Builds and runs the tests. Usage: scripts/test.sh [preset [ctest arguments...]]
+# Presets: default, debug, asan (AddressSanitizer + UBSan), tsan (ThreadSanitizer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
+shift || true
 
 scripts/deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
-ctest --test-dir "build/$preset" --output-on-failure -j "$(nproc)" --timeout 300
+ctest --test-dir "build/$preset" --output-on-failure -j "$(nproc)" --timeout 300 "$@"
