@@ -4,6 +4,8 @@
 #include "corvane/core/RuntimeId.h"
 #include "corvane/utils/Utility.h"
 #include "corvane/utils/singleton/SingleInstanceRegistry.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Resources.h"
 #include "engine/async/DestroyTokens.h"
 #include "engine/async/LoopPoints.h"
 #include "engine/async/TaskScheduler.h"
@@ -20,6 +22,8 @@ void ResetAllStatics() {
     Engine::DestroyTokens::ResetForTests();
     Engine::SceneManager::ResetForTests();
     Engine::PlayerLoop::ResetForTests();
+    Engine::AssetStore::ResetForTests();
+    Engine::Resources::ResetForTests();
     Corvane::Utils::Utility::Text::ResetForTests();
     Corvane::Utils::SingleInstanceRegistry::ResetForTests();
     Corvane::GameEvent::Shutdown();

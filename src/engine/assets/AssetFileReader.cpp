@@ -1,0 +1,122 @@
+#include "engine/assets/AssetFileReader.h"
+
+#include "engine/assets/DataAssetFile.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneFile.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace Engine {
+namespace {
+
+enum class FileKind { Template, Data, Text, Picture };
+
+struct Ending {
+    std::string text;
+    FileKind kind;
+};
+
+const std::vector<Ending>& KnownEndings() {
+    static const std::vector<Ending> endings = {
+        {".prefab.json", FileKind::Template},
+        {".asset.json", FileKind::Data},
+        {".bytes", FileKind::Text},
+        {".txt", FileKind::Text},
+        {".json", FileKind::Text},
+        {".png", FileKind::Picture},
+        {".jpg", FileKind::Picture},
+        {".jpeg", FileKind::Picture},
+    };
+    return endings;
+}
+
+const Ending* EndingOf(std::string_view fileName) {
+    for (const Ending& ending : KnownEndings()) {
+        if (fileName.size() > ending.text.size() && fileName.ends_with(ending.text)) {
+            return &ending;
+        }
+    }
+    return nullptr;
+}
+
+bool ReadBytes(const std::filesystem::path& file, std::string& bytes) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// A malformed file or an unknown component type fails this load only, with the file's own account.
+ProvidedAsset MakeTemplate(std::string_view shownAs, const std::string& bytes) {
+    try {
+        return {std::shared_ptr<GameObject>(SceneFile::LoadTemplateText(bytes, std::string(shownAs))), {}};
+    } catch (const Exception& error) {
+        return {nullptr, error.Message()};
+    }
+}
+
+ProvidedAsset MakeData(std::string_view shownAs, const std::string& bytes) {
+    try {
+        return {DataAssetFile::LoadText(bytes, std::string(shownAs)), {}};
+    } catch (const Exception& error) {
+        return {nullptr, error.Message()};
+    }
+}
+
+ProvidedAsset MakePicture(std::string name, std::string bytes, const Type& type) {
+    auto texture = std::make_shared<Texture2D>(name, std::move(bytes));
+    if (&type == &Sprite::StaticType()) {
+        return {std::make_shared<Sprite>(std::move(name), std::move(texture)), {}};
+    }
+    return {std::move(texture), {}};
+}
+
+} // namespace
+
+ProvidedAsset AssetFileReader::Read(const std::filesystem::path& file, std::string_view shownAs, const Type& type) {
+    const std::string fileName = file.filename().string();
+    const Ending* ending = EndingOf(fileName);
+    if (ending == nullptr) {
+        return {nullptr, "The file '" + std::string(shownAs) + "' holds no kind of asset the store knows."};
+    }
+    std::string bytes;
+    if (!ReadBytes(file, bytes)) {
+        return {nullptr, "The file '" + std::string(shownAs) + "' cannot be read."};
+    }
+    std::string name = AssetName(fileName);
+    switch (ending->kind) {
+    case FileKind::Template:
+        return MakeTemplate(shownAs, bytes);
+    case FileKind::Data:
+        return MakeData(shownAs, bytes);
+    case FileKind::Text:
+        return {std::make_shared<TextAsset>(std::move(name), std::move(bytes)), {}};
+    case FileKind::Picture:
+        return MakePicture(std::move(name), std::move(bytes), type);
+    }
+    return {};
+}
+
+const std::vector<std::string>& AssetFileReader::Endings() {
+    static const std::vector<std::string> endings = [] {
+        std::vector<std::string> texts;
+        for (const Ending& ending : KnownEndings()) {
+            texts.push_back(ending.text);
+        }
+        return texts;
+    }();
+    return endings;
+}
+
+std::string AssetFileReader::AssetName(std::string_view fileName) {
+    const Ending* ending = EndingOf(fileName);
+    return std::string(ending != nullptr ? fileName.substr(0, fileName.size() - ending->text.size()) : fileName);
+}
+
+} // namespace Engine
