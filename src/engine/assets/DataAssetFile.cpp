@@ -69,7 +69,9 @@ std::shared_ptr<ScriptableObject> DataAssetFile::LoadText(std::string_view text,
             reader.Fail("\"fields\" must be a JSON object");
         }
         const std::vector<const FieldTable*> tables = FieldTable::Of(*type);
-        for (const auto& [name, value] : fields->items()) {
+        for (const auto& item : fields->items()) {
+            const std::string& name = item.key();
+            const Json& value = item.value();
             const bool known = std::any_of(tables.begin(), tables.end(), [&](const FieldTable* table) {
                 void* target = table->Cast(*asset);
                 return target != nullptr && table->ReadField(target, name, value, reader);

@@ -71,7 +71,9 @@ Component* GameObject::Attach(std::shared_ptr<Component> component) {
         return nullptr;
     }
     if (auto transform = std::dynamic_pointer_cast<Transform>(component)) {
-        if (typeid(*transform) != typeid(*m_Transform)) {
+        const Transform& added = *transform;
+        const Transform& current = *m_Transform;
+        if (typeid(added) != typeid(current)) {
             ReplaceTransform(transform);
         }
         return m_Transform;

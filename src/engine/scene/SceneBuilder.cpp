@@ -65,7 +65,8 @@ std::unique_ptr<GameObject> SceneBuilder::CopyTree(const GameObject& original, O
         if (component->IsDestroyed()) {
             continue;
         }
-        if (component.get() == original.m_Transform && typeid(*component) == typeid(Transform)) {
+        const Component& source = *component;
+        if (component.get() == original.m_Transform && typeid(source) == typeid(Transform)) {
             remap[component.get()] = copy->m_Transform;
             continue;
         }

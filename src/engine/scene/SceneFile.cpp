@@ -174,7 +174,9 @@ private:
             reader.Fail("'fields' must be an object");
         }
         const auto tables = FieldTable::Of(pending.component->GetType());
-        for (const auto& [name, value] : pending.fields->items()) {
+        for (const auto& item : pending.fields->items()) {
+            const std::string& name = item.key();
+            const Json& value = item.value();
             const bool known = std::any_of(tables.begin(), tables.end(), [&](const FieldTable* table) {
                 return table->ReadField(table->Cast(*pending.component), name, value, reader);
             });

@@ -6,6 +6,7 @@
 #include "engine/async/YieldAwaiter.h"
 #include "support/StaticsFixture.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -43,7 +44,24 @@ Task<void> WaitOnBrokenPredicate(const bool* broken) {
     });
 }
 
+Task<void> WaitOnCapturingCondition(std::shared_ptr<bool> flag) {
+    co_await WaitUntil([flag] { return *flag; });
+}
+
 using WaitUntilAwaiterTest = Testing::StaticsFixture;
+
+// Some compilers destroy a temporary of a co_await expression twice when the coroutine suspends in
+// it; the project's compiler must not, or every capturing condition would free what it captured.
+TEST_F(WaitUntilAwaiterTest, ACapturingConditionReleasesItsCaptureOnce) {
+    const auto flag = std::make_shared<bool>(false);
+    {
+        Task<void> task = WaitOnCapturingCondition(flag);
+        *flag = true;
+        RunLoopPoints();
+        EXPECT_TRUE(task.IsCompleted());
+    }
+    EXPECT_EQ(flag.use_count(), 1);
+}
 
 TEST_F(WaitUntilAwaiterTest, ATrueConditionEndsTheWaitInsideTheCall) {
     int polls = 0;

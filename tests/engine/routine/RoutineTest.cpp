@@ -231,7 +231,7 @@ TEST_F(RoutineTest, StopsByHandleByRoutineAndAll) {
 }
 
 TEST_F(RoutineTest, ARoutineCanStopItself) {
-    host->RegisterRoutine("Self", [this](Engine::Boxed) { return Ticks("self", 3); });
+    host->RegisterRoutine("Self", [](Engine::Boxed) { return Ticks("self", 3); });
     auto* recorder = AddRecorder("R");
     Coroutine* running = host->StartCoroutine("Self");
     recorder->react = [&](std::string_view hook) {
