@@ -1,6 +1,8 @@
 #include "corvane/FrameworkTypes.h"
 
 #include "corvane/modules/RootModule.h"
+#include "corvane/modules/res/ResourceModule.h"
+#include "corvane/modules/res/ResourceModuleDriver.h"
 #include "corvane/modules/settings/AudioSetting.h"
 #include "corvane/modules/settings/Settings.h"
 #include "corvane/modules/settings/UpdateSetting.h"
@@ -16,6 +18,8 @@ std::unique_ptr<Engine::Assembly> BuildFrameworkAssembly() {
     assembly->Add(Settings::StaticType());
     assembly->Add(UpdateSetting::StaticType());
     assembly->Add(AudioSetting::StaticType());
+    assembly->Add(ResourceModule::StaticType());
+    assembly->Add(ResourceModuleDriver::StaticType());
     return assembly;
 }
 

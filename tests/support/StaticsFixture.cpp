@@ -2,6 +2,7 @@
 
 #include "corvane/core/GameEvent.h"
 #include "corvane/core/RuntimeId.h"
+#include "corvane/modules/res/AssetManager.h"
 #include "corvane/utils/Utility.h"
 #include "corvane/utils/singleton/SingleInstanceRegistry.h"
 #include "engine/assets/AssetStore.h"
@@ -22,6 +23,7 @@ void ResetAllStatics() {
     Engine::DestroyTokens::ResetForTests();
     Engine::SceneManager::ResetForTests();
     Engine::PlayerLoop::ResetForTests();
+    Corvane::AssetManager::ResetForTests();
     Engine::AssetStore::ResetForTests();
     Engine::Resources::ResetForTests();
     Corvane::Utils::Utility::Text::ResetForTests();

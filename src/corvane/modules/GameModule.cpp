@@ -3,6 +3,7 @@
 namespace Corvane {
 
 Engine::ObjRef<RootModule> GameModule::m_Base;
+std::shared_ptr<IResourceModule> GameModule::m_Resource;
 
 RootModule* GameModule::Base() {
     if (!m_Base) {
@@ -11,8 +12,13 @@ RootModule* GameModule::Base() {
     return m_Base.Get();
 }
 
+std::shared_ptr<IResourceModule> GameModule::Resource() {
+    return Get(m_Resource);
+}
+
 void GameModule::ResetForTests() {
     m_Base = nullptr;
+    m_Resource = nullptr;
 }
 
 } // namespace Corvane

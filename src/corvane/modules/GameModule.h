@@ -2,6 +2,7 @@
 
 #include "corvane/modules/RootModule.h"
 #include "corvane/modules/core/ModuleSystem.h"
+#include "corvane/modules/res/IResourceModule.h"
 #include "engine/scene/ObjRef.h"
 
 #include <memory>
@@ -14,6 +15,7 @@ class GameModule {
 public:
     // The root component of the loaded scenes.
     static RootModule* Base();
+    static std::shared_ptr<IResourceModule> Resource();
 
     static void ResetForTests();
 
@@ -28,6 +30,7 @@ private:
     }
 
     static Engine::ObjRef<RootModule> m_Base;
+    static std::shared_ptr<IResourceModule> m_Resource;
 };
 
 } // namespace Corvane

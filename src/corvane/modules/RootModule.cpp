@@ -2,6 +2,7 @@
 
 #include "corvane/core/GameTime.h"
 #include "corvane/modules/core/ModuleSystem.h"
+#include "corvane/modules/res/IResourceModule.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/FieldTable.h"
@@ -91,6 +92,7 @@ void RootModule::Awake() {
     Engine::Time::SetTimeScale(m_GameSpeed);
     Engine::Application::SetRunInBackground(m_RunInBackground);
     ApplySleepTimeout(m_NeverSleep);
+    Engine::Application::lowMemory() += {this, &RootModule::OnLowMemory};
     GameTime::StartFrame();
 }
 
@@ -108,11 +110,20 @@ void RootModule::LateUpdate() {
 }
 
 void RootModule::OnApplicationQuit() {
+    Engine::Application::lowMemory() -= {this, &RootModule::OnLowMemory};
     StopAllCoroutines();
 }
 
 void RootModule::OnDestroy() {
+    // Also here: a root destroyed without a quit would leave the notice calling a freed component.
+    Engine::Application::lowMemory() -= {this, &RootModule::OnLowMemory};
     ModuleSystem::Shutdown();
+}
+
+void RootModule::OnLowMemory() {
+    if (const auto resource = ModuleSystem::GetModule<IResourceModule>()) {
+        resource->OnLowMemory();
+    }
 }
 
 void RootModule::ResetForTests() {

@@ -50,6 +50,8 @@ protected:
 
 private:
     static void ApplySleepTimeout(bool neverSleep);
+    // The platform's low-memory notice, passed on to the resource module.
+    void OnLowMemory();
 
     float m_GameSpeedBeforePause = 1;
     static Engine::ObjRef<RootModule> m_Instance;

@@ -3,6 +3,7 @@
 #include "corvane/core/GameTime.h"
 #include "corvane/modules/GameModule.h"
 #include "corvane/modules/core/ModuleSystem.h"
+#include "corvane/modules/res/IResourceModule.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
@@ -11,7 +12,9 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -36,6 +39,41 @@ public:
         journal.push_back(std::to_string(elapse) + "/" + std::to_string(real));
     }
     std::vector<std::string> journal;
+};
+
+// Hears the low-memory notice; every other operation is unused here.
+class ResourceProbe : public Corvane::Module, public Corvane::IResourceModule {
+public:
+    void OnInit() override {}
+    void Shutdown() override {}
+    MOCK_METHOD(void, OnLowMemory, (), (override));
+    MOCK_METHOD(Engine::Transform*, InstanceRoot, (), (const, override));
+    MOCK_METHOD(void, SetInstanceRoot, (Engine::Transform*), (override));
+    MOCK_METHOD(const std::string&, HostServerURL, (), (const, override));
+    MOCK_METHOD(void, SetHostServerURL, (std::string), (override));
+    MOCK_METHOD(int, AssetCapacity, (), (const, override));
+    MOCK_METHOD(void, SetAssetCapacity, (int), (override));
+    MOCK_METHOD(void, Initialize, (), (override));
+    MOCK_METHOD(Engine::Object*, LoadAsset, (const Engine::NullableString&, const Engine::Type&), (override));
+    MOCK_METHOD(void, LoadAsset,
+                (const Engine::NullableString&, std::shared_ptr<const Corvane::LoadAssetCallbacks>, Engine::Boxed),
+                (override));
+    MOCK_METHOD(Engine::OperationHandle, LoadAssetAsyncHandle, (const Engine::NullableString&, const Engine::Type&),
+                (override));
+    MOCK_METHOD(Engine::OperationHandle, LoadAssetSyncHandle, (const Engine::NullableString&, const Engine::Type&),
+                (override));
+    MOCK_METHOD(Engine::Task<void>, LoadAssetAsync,
+                (Engine::NullableString, std::shared_ptr<const Corvane::LoadAssetCallbacks>, Engine::Boxed),
+                (override));
+    MOCK_METHOD(Engine::Task<Engine::Object*>, LoadAssetAsync, (Engine::NullableString, const Engine::Type&),
+                (override));
+    MOCK_METHOD(void, LoadAssetAsync, (Engine::NullableString, const Engine::Type&, Engine::Action<Engine::Object*>),
+                (override));
+    MOCK_METHOD(Engine::GameObject*, LoadGameObject, (const Engine::NullableString&, Engine::Transform*), (override));
+    MOCK_METHOD(Engine::Task<Engine::GameObject*>, LoadGameObjectAsync,
+                (Engine::NullableString, Engine::Transform*, Engine::CancellationToken), (override));
+    MOCK_METHOD(void, UnloadAsset, (const Engine::NullableString&), (override));
+    MOCK_METHOD(void, UnloadUnusedAssets, (), (override));
 };
 
 } // namespace
@@ -168,6 +206,33 @@ TEST_F(RootModuleTest, DestroyingTheRootShutsTheModulesDown) {
     EXPECT_EQ(probe->journal.back(), "shutdown");
     EXPECT_EQ(RootModule::Instance(), nullptr);
     EXPECT_EQ(Corvane::GameModule::Base(), nullptr);
+}
+
+void Quit(RootModule&) {
+    Engine::Application::Quit();
+}
+
+// Without a quit: a subscription left behind would call a freed component.
+void DestroyWithoutQuit(RootModule& root) {
+    root.Shutdown();
+    Engine::PlayerLoop::RunFrame(0.125f);
+}
+
+TEST_F(RootModuleTest, TheLowMemoryNoticeReachesTheResourceModuleWhileTheRootLives) {
+    const std::pair<const char*, void (*)(RootModule&)> ends[] = {{"quit", &Quit}, {"destroyed", &DestroyWithoutQuit}};
+    for (const auto& [how, end] : ends) {
+        Testing::ResetAllStatics();
+        const auto probe = std::make_shared<::testing::StrictMock<ResourceProbe>>();
+        Corvane::ModuleSystem::RegisterModule<Corvane::IResourceModule>(probe);
+        RootModule* root = CreateRoot();
+        EXPECT_CALL(*probe, OnLowMemory()).Times(1);
+        Engine::Application::RaiseLowMemory();
+        ::testing::Mock::VerifyAndClearExpectations(probe.get());
+
+        end(*root);
+        EXPECT_TRUE(Engine::Application::lowMemory().Empty()) << how;
+        Engine::Application::RaiseLowMemory();
+    }
 }
 
 TEST_F(RootModuleTest, InstanceIsTheFirstActiveRoot) {
