@@ -5,6 +5,7 @@
 #include "corvane/modules/res/AssetManager.h"
 #include "corvane/utils/Utility.h"
 #include "corvane/utils/singleton/SingleInstanceRegistry.h"
+#include "corvane/utils/task/GameTaskUtil.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Resources.h"
 #include "engine/async/DestroyTokens.h"
@@ -31,6 +32,7 @@ void ResetAllStatics() {
     Corvane::GameEvent::Shutdown();
     Corvane::RuntimeId::ResetForTests();
     Launcher::SceneLauncher::ResetForTests();
+    Corvane::Utils::GameTaskUtil::ResetForTests();
 }
 
 } // namespace Testing

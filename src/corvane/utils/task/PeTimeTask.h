@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/Delegate.h"
+
+#include <utility>
+
+namespace Corvane::Utils {
+
+// One scheduled task of GameTaskUtil. Times are milliseconds of scaled game time.
+class PeTimeTask {
+public:
+    PeTimeTask(int id, float destTime, Engine::Action<> callBack, int count, float delay)
+        : id(id), destTime(destTime), callBack(std::move(callBack)), delay(delay), count(count) {}
+
+    const int id;
+    // When it is next due.
+    float destTime;
+    // May be null: nothing runs, but the run is counted.
+    const Engine::Action<> callBack;
+    // The interval between runs.
+    const float delay;
+    // Runs left: negative for ever, 0 or 1 one more, n more than 1 that many.
+    int count;
+    // Deleted: it never runs again and leaves the lists at the next step.
+    bool isDispose = false;
+};
+
+} // namespace Corvane::Utils
