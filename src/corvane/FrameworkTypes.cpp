@@ -6,6 +6,7 @@
 #include "corvane/modules/settings/AudioSetting.h"
 #include "corvane/modules/settings/Settings.h"
 #include "corvane/modules/settings/UpdateSetting.h"
+#include "corvane/modules/timer/TimerModule.h"
 #include "corvane/utils/task/GameTaskUtil.h"
 
 #include <memory>
@@ -19,6 +20,7 @@ std::unique_ptr<Engine::Assembly> BuildFrameworkAssembly() {
     assembly->Add(Settings::StaticType());
     assembly->Add(UpdateSetting::StaticType());
     assembly->Add(AudioSetting::StaticType());
+    assembly->Add(TimerModule::StaticType());
     assembly->Add(Utils::GameTaskUtil::StaticType());
     assembly->Add(ResourceModule::StaticType());
     assembly->Add(ResourceModuleDriver::StaticType());

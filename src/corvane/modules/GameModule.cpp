@@ -4,12 +4,17 @@ namespace Corvane {
 
 Engine::ObjRef<RootModule> GameModule::m_Base;
 std::shared_ptr<IResourceModule> GameModule::m_Resource;
+std::shared_ptr<ITimerModule> GameModule::m_Timer;
 
 RootModule* GameModule::Base() {
     if (!m_Base) {
         m_Base = RootModule::Instance();
     }
     return m_Base.Get();
+}
+
+std::shared_ptr<ITimerModule> GameModule::Timer() {
+    return Get(m_Timer);
 }
 
 std::shared_ptr<IResourceModule> GameModule::Resource() {
@@ -19,6 +24,7 @@ std::shared_ptr<IResourceModule> GameModule::Resource() {
 void GameModule::ResetForTests() {
     m_Base = nullptr;
     m_Resource = nullptr;
+    m_Timer = nullptr;
 }
 
 } // namespace Corvane

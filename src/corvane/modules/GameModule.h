@@ -3,6 +3,7 @@
 #include "corvane/modules/RootModule.h"
 #include "corvane/modules/core/ModuleSystem.h"
 #include "corvane/modules/res/IResourceModule.h"
+#include "corvane/modules/timer/ITimerModule.h"
 #include "engine/scene/ObjRef.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ public:
     // The root component of the loaded scenes.
     static RootModule* Base();
     static std::shared_ptr<IResourceModule> Resource();
+    static std::shared_ptr<ITimerModule> Timer();
 
     static void ResetForTests();
 
@@ -31,6 +33,7 @@ private:
 
     static Engine::ObjRef<RootModule> m_Base;
     static std::shared_ptr<IResourceModule> m_Resource;
+    static std::shared_ptr<ITimerModule> m_Timer;
 };
 
 } // namespace Corvane
