@@ -7,6 +7,7 @@
 #include "corvane/modules/settings/Settings.h"
 #include "corvane/modules/settings/UpdateSetting.h"
 #include "corvane/modules/timer/TimerModule.h"
+#include "corvane/modules/update/UpdateDriver.h"
 #include "corvane/utils/task/GameTaskUtil.h"
 
 #include <memory>
@@ -21,6 +22,7 @@ std::unique_ptr<Engine::Assembly> BuildFrameworkAssembly() {
     assembly->Add(UpdateSetting::StaticType());
     assembly->Add(AudioSetting::StaticType());
     assembly->Add(TimerModule::StaticType());
+    assembly->Add(Update::UpdateDriver::StaticType());
     assembly->Add(Utils::GameTaskUtil::StaticType());
     assembly->Add(ResourceModule::StaticType());
     assembly->Add(ResourceModuleDriver::StaticType());
