@@ -12,6 +12,9 @@
 #include "engine/scene/FieldTable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UITypes.h"
 #include "support/StaticsFixture.h"
 #include "support/TemporaryFolder.h"
 
@@ -167,6 +170,27 @@ TEST_F(ContentFolderProviderTest, AFolderKnowsOnlyItsFiles) {
     std::filesystem::create_directories(content.Path() / "Assets/Dir");
     EXPECT_EQ(Load<TextAsset>("Assets/missing.txt").Error(), "No location is known for the key 'Assets/missing.txt'.");
     EXPECT_EQ(Load<TextAsset>("Assets/Dir").Error(), "There is no file at 'Assets/Dir'.");
+}
+
+// The project's own content folder, beside tests/ three levels above this file's folder.
+TEST_F(ContentFolderProviderTest, TheSampleContentLoads) {
+    const std::filesystem::path project =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    AssetStore::ClearResourceLocators();
+    AssetStore::AddResourceLocator(ContentFolderProvider::Create(project / "content"));
+    static Engine::Assembly uiTypes("Engine");
+    Engine::UI::RegisterUITypes(uiTypes);
+    Engine::ComponentRegistry::Register(uiTypes);
+
+    const auto welcome = Load<TextAsset>("Assets/Res/Text/Welcome.txt");
+    ASSERT_EQ(welcome.Status(), OperationStatus::Succeeded) << welcome.Error();
+    EXPECT_EQ(welcome.Result()->text(), "Welcome to Corvane.\nThis text asset is read byte for byte.\n");
+    const auto panel = Load<GameObject>("Assets/UI/SamplePanel.prefab.json");
+    ASSERT_EQ(panel.Status(), OperationStatus::Succeeded) << panel.Error();
+    EXPECT_EQ(panel.Result()->Layer(), 5);
+    EXPECT_EQ(panel.Result()->GetTransform()->Find("Title")->GetComponent<Engine::UI::TextLabel>()->text(),
+              "Sample panel");
+    EXPECT_EQ(panel.Result()->GetTransform()->Find("Progress")->GetComponent<Engine::UI::Image>()->fillAmount(), 0.5f);
 }
 
 TEST(ContentPathTest, PlainPathsAreNamesJoinedBySlashes) {
