@@ -335,11 +335,19 @@ TEST_F(ResourceModuleTest, AGivenTokenGoesBeforeTheModulesAndLoadsBeforeTheBindi
     EXPECT_EQ(early.Result()->text(), "hello");
     EXPECT_TRUE(own.IsCanceled());
 
+    // Every later wait under the module's token ends at once, whatever its style.
     Engine::ConsoleCapture console;
     provider->AddText("Assets/Late.txt", "late");
     resource->LoadAssetAsync<TextAsset>("Assets/Late.txt", [](TextAsset*) {});
-    Frame();
     EXPECT_THAT(console.Texts(Engine::LogType::Error), ElementsAre("Load asset failed: The operation was canceled."));
+    EXPECT_TRUE(resource->LoadAssetAsync<TextAsset>("Assets/Late.txt").IsCanceled());
+    Heard heard;
+    EXPECT_TRUE(resource->LoadAssetAsync("Assets/Late.txt", heard.Callbacks(true, false), {}).IsCanceled());
+    EXPECT_THAT(heard.lines, IsEmpty());
+    Frame();
+    TextAsset* late = nullptr;
+    EXPECT_TRUE(AssetManager::TryGetObjectSync("Assets/Late.txt", late)) << "the load went on";
+    EXPECT_EQ(late->text(), "late");
 }
 
 TEST_F(ResourceModuleTest, TheLastUseGivenBackUnloadsTheLocation) {
