@@ -35,7 +35,12 @@ bool SceneLauncher::IsReady() const {
 }
 
 Engine::Task<> SceneLauncher::WaitUntilReady(Engine::ObjRef<SceneLauncher> self) {
-    co_await Engine::WaitUntil([self] { return !self || !self->LauncherView || self->IsReady(); });
+    // Named, not a temporary of the co_await expression: GCC 12 destroys such a temporary twice,
+    // which would release the handle's hold on the launcher's life one time too many.
+    const auto ready = [&self] {
+        return !self || !self->LauncherView || self->IsReady();
+    };
+    co_await Engine::WaitUntil(ready);
     if (self) {
         self->m_Waiting = false;
     }

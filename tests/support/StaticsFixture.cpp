@@ -1,8 +1,13 @@
 #include "support/StaticsFixture.h"
 
+#include "corvane/FrameworkTypes.h"
 #include "corvane/core/GameEvent.h"
 #include "corvane/core/RuntimeId.h"
+#include "corvane/modules/GameModule.h"
+#include "corvane/modules/RootModule.h"
+#include "corvane/modules/core/ModuleSystem.h"
 #include "corvane/modules/res/AssetManager.h"
+#include "corvane/modules/settings/Settings.h"
 #include "corvane/utils/Utility.h"
 #include "corvane/utils/singleton/SingleInstanceRegistry.h"
 #include "corvane/utils/task/GameTaskUtil.h"
@@ -11,6 +16,8 @@
 #include "engine/async/DestroyTokens.h"
 #include "engine/async/LoopPoints.h"
 #include "engine/async/TaskScheduler.h"
+#include "engine/hotupdate/AppDomain.h"
+#include "engine/hotupdate/RuntimeApi.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "launcher/SceneLauncher.h"
@@ -22,11 +29,18 @@ void ResetAllStatics() {
     Engine::TaskScheduler::ResetForTests();
     Engine::LoopPoints::ResetForTests();
     Engine::DestroyTokens::ResetForTests();
+    Corvane::ModuleSystem::ResetForTests();
+    Corvane::FrameworkTypes::ResetForTests();
+    Corvane::GameModule::ResetForTests();
+    Corvane::RootModule::ResetForTests();
+    Corvane::Settings::ResetForTests();
     Engine::SceneManager::ResetForTests();
     Engine::PlayerLoop::ResetForTests();
     Corvane::AssetManager::ResetForTests();
     Engine::AssetStore::ResetForTests();
     Engine::Resources::ResetForTests();
+    Engine::HotUpdate::AppDomain::ResetForTests();
+    Engine::HotUpdate::RuntimeApi::ResetForTests();
     Corvane::Utils::Utility::Text::ResetForTests();
     Corvane::Utils::SingleInstanceRegistry::ResetForTests();
     Corvane::GameEvent::Shutdown();
