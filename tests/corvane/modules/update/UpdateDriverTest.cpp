@@ -118,7 +118,8 @@ TEST_F(UpdateDriverTest, AFrameListenerIsListedAtTheNextPointOfTheFrameLoopAfter
         SCOPED_TRACE(testing::Message() << "from '" << c.where << "' to list " << static_cast<int>(c.list));
         Testing::ResetAllStatics();
         Engine::Time::SetFixedDeltaTime(kFrame);
-        driver = ModuleSystem::GetModule<IUpdateDriver>();
+        const auto rowDriver = std::make_shared<UpdateDriver>();
+        rowDriver->OnInit();
         std::vector<int> frames;
         const IUpdateDriver::FrameListener listener = [&frames](float) {
             frames.push_back(Engine::Time::frameCount());
@@ -126,13 +127,13 @@ TEST_F(UpdateDriverTest, AFrameListenerIsListedAtTheNextPointOfTheFrameLoopAfter
         const auto add = [&] {
             switch (c.list) {
             case List::Update:
-                driver->AddUpdateListener(listener);
+                rowDriver->AddUpdateListener(listener);
                 break;
             case List::Fixed:
-                driver->AddFixedUpdateListener(listener);
+                rowDriver->AddFixedUpdateListener(listener);
                 break;
             case List::Late:
-                driver->AddLateUpdateListener(listener);
+                rowDriver->AddLateUpdateListener(listener);
                 break;
             }
         };
