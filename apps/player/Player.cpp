@@ -1,7 +1,10 @@
 #include "Player.h"
 
 #include "corvane/FrameworkTypes.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ContentFolderProvider.h"
 #include "engine/assets/DataAssetFile.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Assembly.h"
 #include "engine/base/Console.h"
 #include "engine/loop/Application.h"
@@ -38,6 +41,8 @@ void Player::RegisterTypes() {
 int Player::Run() {
     RegisterTypes();
     Engine::Application::SetDataPath((m_Content.Root() / "Assets").generic_string());
+    Engine::AssetStore::AddResourceLocator(Engine::ContentFolderProvider::Create(m_Content.Root()));
+    Engine::Resources::SetFolder(m_Content.Root() / "Resources");
     Engine::SceneFile::SetAssetResolver([this](const std::string& path) { return m_Content.LoadAsset(path); });
     Engine::SceneFile::Load(m_Content.Resolve(m_Options.scene));
 

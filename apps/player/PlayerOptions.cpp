@@ -22,7 +22,7 @@ std::optional<T> ParseNumber(std::string_view text) {
 
 std::string Usage() {
     return "usage: corvane-player [--content DIR] [--scene FILE] [--frames N | --seconds S] [--no-colour]\n"
-           "  --content DIR   content folder (default: content)\n"
+           "  --content DIR   content folder (default: the build's copy of content/)\n"
            "  --scene FILE    scene file under the content folder (default: Scenes/Launcher.scene.json)\n"
            "  --frames N      run N frames as fast as possible, then exit\n"
            "  --seconds S     run in real time for S seconds, then exit\n"

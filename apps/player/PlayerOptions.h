@@ -8,7 +8,7 @@ namespace Player {
 
 // What the command line asks of the player.
 struct PlayerOptions {
-    std::string contentFolder = "content";
+    std::string contentFolder = CORVANE_DEFAULT_CONTENT_FOLDER;
     // Relative to the content folder.
     std::string scene = "Scenes/Launcher.scene.json";
     std::optional<long> frames;

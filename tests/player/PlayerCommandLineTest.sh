@@ -39,6 +39,21 @@ expect 1 "No.Such" -- --content "$work/unknown" --frames 1
 expect 1 "outside the content folder" -- --content "$content" --scene ../../etc/passwd --frames 1
 expect 0 "" -- --content "$content" --frames 5 --no-colour
 
+# The sample content runs the whole start-up road: the logic starts and reports ready.
+"$player" --content "$content" --frames 150 --no-colour >"$work/out" 2>"$work/err" </dev/null
+for line in "GameEntry Awake" "GameApp Awake" "GameApp ready"; do
+  if ! grep -qF -- "$line" "$work/out"; then
+    echo "FAILED: the sample run did not log '$line'; stdout:"
+    cat "$work/out" "$work/err"
+    failures=$((failures + 1))
+  fi
+done
+if grep -qF "[error]" "$work/err"; then
+  echo "FAILED: the sample run wrote errors:"
+  cat "$work/err"
+  failures=$((failures + 1))
+fi
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures command-line case(s) failed"
   exit 1
