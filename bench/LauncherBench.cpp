@@ -1,4 +1,3 @@
-#include "corvane/FrameworkTypes.h"
 #include "corvane/core/GameEvent.h"
 #include "corvane/core/RuntimeId.h"
 #include "corvane/modules/GameModule.h"
@@ -17,11 +16,9 @@
 #include "engine/hotupdate/AppDomain.h"
 #include "engine/hotupdate/RuntimeApi.h"
 #include "engine/loop/PlayerLoop.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/UITypes.h"
 #include "launcher/LauncherTypes.h"
 #include "launcher/SceneLauncher.h"
 
@@ -63,17 +60,6 @@ std::string ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-void ListSceneTypes() {
-    static Engine::Assembly engineTypes("Engine");
-    static Engine::Assembly launcherTypes("Pellmoor");
-    Engine::UI::RegisterUITypes(engineTypes);
-    Launcher::RegisterLauncherTypes(launcherTypes);
-    Engine::ComponentRegistry::Register(engineTypes);
-    Engine::ComponentRegistry::Register(Corvane::FrameworkTypes::Assembly());
-    Engine::ComponentRegistry::Register(launcherTypes);
-    Engine::DataAssetFile::Register(Corvane::FrameworkTypes::Assembly());
-}
-
 // Back to a process that has loaded nothing, as the player starts.
 void ResetRun() {
     Engine::TaskScheduler::ResetForTests();
@@ -105,7 +91,7 @@ bool GameAppRunning() {
 }
 
 void BM_LauncherSceneToGameApp(benchmark::State& state) {
-    ListSceneTypes();
+    Launcher::RegisterSceneTypes();
     const auto previousSink = Engine::Console::SetSink(nullptr);
     std::map<std::string, std::shared_ptr<Engine::ScriptableObject>> assets;
     Engine::SceneFile::SetAssetResolver([&assets](const std::string& path) {

@@ -1,17 +1,12 @@
 #include "Player.h"
 
-#include "corvane/FrameworkTypes.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFolderProvider.h"
-#include "engine/assets/DataAssetFile.h"
 #include "engine/assets/Resources.h"
-#include "engine/base/Assembly.h"
 #include "engine/base/Console.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/PlayerLoop.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFile.h"
-#include "engine/ui/UITypes.h"
 #include "launcher/LauncherTypes.h"
 
 #include <chrono>
@@ -27,19 +22,8 @@ void Player::RequestStop() noexcept {
     s_StopRequested.store(true, std::memory_order_relaxed);
 }
 
-void Player::RegisterTypes() {
-    static Engine::Assembly engineTypes("Engine");
-    static Engine::Assembly launcherTypes("Pellmoor");
-    Engine::UI::RegisterUITypes(engineTypes);
-    Launcher::RegisterLauncherTypes(launcherTypes);
-    Engine::ComponentRegistry::Register(engineTypes);
-    Engine::ComponentRegistry::Register(Corvane::FrameworkTypes::Assembly());
-    Engine::ComponentRegistry::Register(launcherTypes);
-    Engine::DataAssetFile::Register(Corvane::FrameworkTypes::Assembly());
-}
-
 int Player::Run() {
-    RegisterTypes();
+    Launcher::RegisterSceneTypes();
     Engine::Application::SetDataPath((m_Content.Root() / "Assets").generic_string());
     Engine::AssetStore::AddResourceLocator(Engine::ContentFolderProvider::Create(m_Content.Root()));
     Engine::Resources::SetFolder(m_Content.Root() / "Resources");

@@ -19,7 +19,6 @@ public:
     static void RequestStop() noexcept;
 
 private:
-    static void RegisterTypes();
     void RunFrames();
     void RunRealTime();
     static float FrameSeconds();

@@ -1,12 +1,9 @@
 #include "launcher/LauncherContent.h"
 
-#include "corvane/FrameworkTypes.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFolderProvider.h"
 #include "engine/assets/DataAssetFile.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFile.h"
-#include "engine/ui/UITypes.h"
 #include "launcher/LauncherTypes.h"
 
 #include <cstdlib>
@@ -24,20 +21,6 @@ std::filesystem::path MakeTemporaryFolder() {
         throw std::runtime_error("cannot make a temporary folder from " + pattern);
     }
     return pattern;
-}
-
-// Listing is wiring kept for the run, so doing it for every test lists each type once.
-void RegisterSceneTypes() {
-    static Engine::Assembly engineTypes("Engine");
-    static Engine::Assembly launcherTypes("Pellmoor");
-    if (engineTypes.GetTypes().empty()) {
-        Engine::UI::RegisterUITypes(engineTypes);
-        Launcher::RegisterLauncherTypes(launcherTypes);
-    }
-    Engine::ComponentRegistry::Register(engineTypes);
-    Engine::ComponentRegistry::Register(Corvane::FrameworkTypes::Assembly());
-    Engine::ComponentRegistry::Register(launcherTypes);
-    Engine::DataAssetFile::Register(Corvane::FrameworkTypes::Assembly());
 }
 
 } // namespace
@@ -79,7 +62,7 @@ void LauncherContent::SetUpdateSetting(const std::string& field, const nlohmann:
 }
 
 void LauncherContent::LoadLauncherScene() {
-    RegisterSceneTypes();
+    Launcher::RegisterSceneTypes();
     Engine::AssetStore::AddResourceLocator(Engine::ContentFolderProvider::Create(m_Root));
     Engine::SceneFile::SetAssetResolver([this](const std::string& path) { return LoadDataAsset(path); });
     Engine::SceneFile::Load(m_Root / "Scenes/Launcher.scene.json");
