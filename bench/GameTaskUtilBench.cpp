@@ -2,6 +2,7 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/SceneManager.h"
 
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -86,7 +87,7 @@ void BM_PlainTaskLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainTaskLoop)->Arg(10000);
 
-// kPosts actions posted by `producers` threads at once while the main thread drains them.
+// kPosts actions posted by `producers` threads at once, as during a frame, then drained by one step.
 template <class Post, class Drain>
 void PostAndDrain(int producers, int& ran, Post post, Drain drain) {
     ran = 0;
@@ -98,11 +99,12 @@ void PostAndDrain(int producers, int& ran, Post post, Drain drain) {
             }
         });
     }
-    while (ran < kPosts) {
-        drain();
-    }
     for (std::thread& thread : threads) {
         thread.join();
+    }
+    drain();
+    if (ran != kPosts) {
+        std::abort();
     }
 }
 

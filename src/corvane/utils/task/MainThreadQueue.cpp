@@ -10,7 +10,9 @@ void MainThreadQueue::Enqueue(Engine::Action<> action) {
 }
 
 void MainThreadQueue::Drain() {
-    std::vector<Action> batch;
+    // The storage of the last drain, so that the posting side does not grow the queue from nothing
+    // (under the lock) every frame. A drain from inside an action just starts with none.
+    std::vector<Action> batch = std::move(m_Spare);
     while (TakeAll(batch)) {
         for (std::size_t i = 0; i < batch.size(); ++i) {
             const Action action = std::move(batch[i]);
@@ -27,6 +29,7 @@ void MainThreadQueue::Drain() {
         // Keeps its capacity, which the next swap hands back to the posting side.
         batch.clear();
     }
+    m_Spare = std::move(batch);
 }
 
 void MainThreadQueue::Clear() {

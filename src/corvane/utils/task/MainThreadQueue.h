@@ -34,6 +34,8 @@ private:
 
     std::mutex m_Mutex;
     std::vector<Action> m_Actions;
+    // Main thread only: empty storage kept from the last drain.
+    std::vector<Action> m_Spare;
 };
 
 } // namespace Corvane::Utils
