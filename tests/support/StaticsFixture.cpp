@@ -3,9 +3,11 @@
 #include "corvane/FrameworkTypes.h"
 #include "corvane/core/GameEvent.h"
 #include "corvane/core/RuntimeId.h"
+#include "corvane/core/Version.h"
 #include "corvane/modules/GameModule.h"
 #include "corvane/modules/RootModule.h"
 #include "corvane/modules/core/ModuleSystem.h"
+#include "corvane/modules/log/GameFrameworkLog.h"
 #include "corvane/modules/res/AssetManager.h"
 #include "corvane/modules/settings/Settings.h"
 #include "corvane/utils/Utility.h"
@@ -42,6 +44,8 @@ void ResetAllStatics() {
     Engine::HotUpdate::AppDomain::ResetForTests();
     Engine::HotUpdate::RuntimeApi::ResetForTests();
     Corvane::Utils::Utility::Text::ResetForTests();
+    Corvane::GameFrameworkLog::ResetForTests();
+    Corvane::Version::ResetForTests();
     Corvane::Utils::SingleInstanceRegistry::ResetForTests();
     Corvane::GameEvent::Shutdown();
     Corvane::RuntimeId::ResetForTests();

@@ -1,0 +1,20 @@
+#define ENABLE_DEBUG_AND_ABOVE_LOG
+
+#include "corvane/modules/log/Log.h"
+#include "corvane/modules/log/LogSwitchProbe.h"
+#include "support/StaticsFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LogDebugAndAboveTest : public Testing::StaticsFixture {};
+
+TEST_F(LogDebugAndAboveTest, SwitchesOnEveryLevelButNotAssert) {
+    const auto probe = Testing::ProbeLogSwitches();
+    EXPECT_THAT(probe.evaluated, ::testing::ElementsAre("Debug", "Info", "Warning", "Error", "Fatal"));
+    EXPECT_THAT(probe.reached, ::testing::ElementsAre("Debug", "Info", "Warning", "Error", "Fatal"));
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#define ENABLE_INFO_LOG
+
+#include "corvane/modules/log/Log.h"
+
+#include "corvane/modules/log/LogSwitchProbe.h"
+#include "support/StaticsFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LogInfoLogTest : public Testing::StaticsFixture {};
+
+TEST_F(LogInfoLogTest, SwitchesOnInfoOnly) {
+    const auto probe = Testing::ProbeLogSwitches();
+    EXPECT_THAT(probe.evaluated, ::testing::ElementsAre("Info"));
+    EXPECT_THAT(probe.reached, ::testing::ElementsAre("Info"));
+}
+
+} // namespace

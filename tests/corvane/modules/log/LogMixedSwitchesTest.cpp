@@ -1,0 +1,21 @@
+#define ENABLE_DEBUG_LOG
+#define ENABLE_ERROR_AND_ABOVE_LOG
+
+#include "corvane/modules/log/Log.h"
+#include "corvane/modules/log/LogSwitchProbe.h"
+#include "support/StaticsFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LogMixedSwitchesTest : public Testing::StaticsFixture {};
+
+TEST_F(LogMixedSwitchesTest, AnySwitchOfALevelSwitchesItOn) {
+    const auto probe = Testing::ProbeLogSwitches();
+    EXPECT_THAT(probe.evaluated, ::testing::ElementsAre("Debug", "Error", "Fatal"));
+    EXPECT_THAT(probe.reached, ::testing::ElementsAre("Debug", "Error", "Fatal"));
+}
+
+} // namespace
