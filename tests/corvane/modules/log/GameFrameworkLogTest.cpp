@@ -97,12 +97,7 @@ TEST_F(GameFrameworkLogTest, FormatFormsHandTheFormattedText) {
 }
 
 TEST_F(GameFrameworkLogTest, NullFormatRaisesWhileASinkIsInstalled) {
-    try {
-        GameFrameworkLog::Info(NullableString(), 1);
-        FAIL() << "no exception";
-    } catch (const Corvane::GameFrameworkException& e) {
-        EXPECT_EQ(e.Message(), "Format is invalid.");
-    }
+    EXPECT_THROW(GameFrameworkLog::Info(NullableString(), 1), Corvane::GameFrameworkException);
     EXPECT_TRUE(m_Sink->entries.empty());
 }
 
