@@ -39,13 +39,8 @@ public:
         return key;
     }
 
-    static DelegateKey Unique() {
-        static std::atomic<std::uint64_t> next{1};
-        DelegateKey key;
-        const std::uint64_t id = next.fetch_add(1, std::memory_order_relaxed);
-        std::memcpy(key.m_Bytes.data(), &id, sizeof(id));
-        return key;
-    }
+    // Defined in the engine library, so that every library loaded at run time draws from one counter.
+    static DelegateKey Unique();
 
     // The object the delegate is bound to (null for free functions and plain callables).
     const void* Target() const noexcept { return m_Object; }
