@@ -91,7 +91,9 @@ TEST_F(LibraryFileTest, MovedFileKeepsOneOpenDescriptor) {
 
 // The fallback for systems that refuse in-memory files must still give the loader a library it can open.
 TEST_F(LibraryFileTest, TemporaryFileCanBeLoaded) {
-    const LibraryFile file = LibraryFile::Temporary(Testing::TestPluginBytes("Beta"));
+    // Kept open for the run, as the loader keeps its files: the library stays loaded under this path,
+    // and a later load through the same descriptor number would be handed this library instead.
+    static const LibraryFile file = LibraryFile::Temporary(Testing::TestPluginBytes("Beta"));
     void* library = dlopen(file.Path().c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
     const auto entry = reinterpret_cast<Engine::HotUpdate::AssemblyEntryFunction>(
