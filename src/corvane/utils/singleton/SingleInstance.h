@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 namespace Corvane::Utils {
 
@@ -19,23 +20,24 @@ public:
     static std::shared_ptr<T> Instance() {
         static_assert(std::is_base_of_v<SingleInstance<T>, T>, "T must derive from SingleInstance<T>");
         static_assert(std::is_default_constructible_v<T>, "T needs a public parameterless constructor");
-        if (!m_Instance) {
+        std::shared_ptr<void>& stored = Stored();
+        if (!stored) {
             SingleInstanceRegistry::Add(&ResetForTests);
             const std::shared_ptr<T> created = std::make_shared<T>();
-            m_Instance = created;
+            stored = created;
             static_cast<SingleInstance&>(*created).OnInit();
         }
-        return m_Instance;
+        return std::static_pointer_cast<T>(Stored());
     }
 
-    static bool IsValid() { return m_Instance != nullptr; }
+    static bool IsValid() { return Stored() != nullptr; }
 
     // OnRelease, then the stored instance is dropped, whichever instance this is; the next Instance
     // read creates a new one.
     virtual void Release() {
         OnRelease();
         // Dropped last: the stored reference may be what keeps this object alive.
-        const std::shared_ptr<T> released = std::move(m_Instance);
+        const std::shared_ptr<void> released = std::move(Stored());
     }
 
 protected:
@@ -45,9 +47,14 @@ protected:
     virtual void OnRelease() {}
 
 private:
-    static void ResetForTests() { m_Instance.reset(); }
+    static void ResetForTests() { Stored().reset(); }
 
-    static inline std::shared_ptr<T> m_Instance;
+    // Kept in the framework library rather than in a static of this template: a library built with
+    // hidden visibility would otherwise hold an instance of its own.
+    static std::shared_ptr<void>& Stored() {
+        static std::shared_ptr<void>& stored = SingleInstanceRegistry::Slot(typeid(T));
+        return stored;
+    }
 };
 
 } // namespace Corvane::Utils

@@ -1,6 +1,8 @@
 #include "corvane/utils/singleton/SingleInstanceRegistry.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Corvane::Utils {
@@ -11,7 +13,17 @@ std::vector<SingleInstanceRegistry::Reset>& Resets() {
     return resets;
 }
 
+std::unordered_map<std::type_index, std::shared_ptr<void>>& Slots() {
+    static std::unordered_map<std::type_index, std::shared_ptr<void>> slots;
+    return slots;
+}
+
 } // namespace
+
+std::shared_ptr<void>& SingleInstanceRegistry::Slot(const std::type_info& type) {
+    // The map's nodes never move, so the reference stays good while other slots are made.
+    return Slots()[std::type_index(type)];
+}
 
 void SingleInstanceRegistry::Add(Reset reset) {
     auto& resets = Resets();
