@@ -38,8 +38,11 @@ std::string StackTrace::Current(int skipFrames) {
     if (!symbols) {
         return text;
     }
-    // Frame 0 is this function.
-    for (int i = 1 + std::max(skipFrames, 0); i < count; ++i) {
+    // The caller's frame is the one we return to. Counting from the top instead would also count
+    // frames a sanitizer's interceptor of backtrace adds.
+    const auto first = std::find(frames.begin(), frames.begin() + count, __builtin_return_address(0));
+    const int callerFrame = first == frames.begin() + count ? 1 : static_cast<int>(first - frames.begin());
+    for (int i = callerFrame + std::max(skipFrames, 0); i < count; ++i) {
         if (!text.empty()) {
             text += '\n';
         }
