@@ -152,6 +152,11 @@ TEST_F(TClientTest, AddressesWithoutAnIPv4EndPointFailAtOnce) {
 }
 
 TEST_F(TClientTest, NoDescriptorToSpareReportsSocketCreateErrorAndConnectsOnceThereIs) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizers' own bookkeeping fails once no descriptor is left";
+#endif
+#endif
     ScriptedServer server({[](ServerPeer& peer) {
         peer.ReadToEnd();
     }});
