@@ -2,6 +2,7 @@
 
 #include "engine/base/Exception.h"
 
+#include <cmath>
 #include <limits>
 
 namespace Engine {
@@ -125,6 +126,14 @@ double FieldTable::ReadNumber(const Json& json, const FieldReader& reader) {
         Expected("a number", json, reader);
     }
     return json.get<double>();
+}
+
+float FieldTable::ReadFloat(const Json& json, const FieldReader& reader) {
+    const double value = ReadNumber(json, reader);
+    if (std::isnan(value) || std::abs(value) > std::numeric_limits<float>::max()) {
+        reader.Fail("the number " + json.dump() + " is out of range");
+    }
+    return static_cast<float>(value);
 }
 
 const std::string& FieldTable::ReadText(const Json& json, const FieldReader& reader) {

@@ -138,6 +138,8 @@ public:
 
     static int ReadInt(const Json& json, const FieldReader& reader);
     static double ReadNumber(const Json& json, const FieldReader& reader);
+    // A number a float can hold; larger ones fail rather than overflow.
+    static float ReadFloat(const Json& json, const FieldReader& reader);
     static const std::string& ReadText(const Json& json, const FieldReader& reader);
     // Null for JSON null.
     static const std::string* ReadPath(const Json& json, const FieldReader& reader);
@@ -273,9 +275,7 @@ struct FieldTable::Codec<int> {
 };
 template <>
 struct FieldTable::Codec<float> {
-    static void Read(float& value, const Json& json, const FieldReader& reader) {
-        value = static_cast<float>(ReadNumber(json, reader));
-    }
+    static void Read(float& value, const Json& json, const FieldReader& reader) { value = ReadFloat(json, reader); }
     static constexpr std::nullptr_t Remap = nullptr;
 };
 template <>

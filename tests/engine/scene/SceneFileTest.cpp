@@ -254,6 +254,23 @@ TEST_F(SceneFileTest, MalformedFilesRaiseAClearErrorAndChangeNothing) {
     EXPECT_TRUE(Seen().empty()) << "no creation step ran";
 }
 
+TEST_F(SceneFileTest, AFloatFieldRefusesANumberBeyondItsRange) {
+    try {
+        SceneFile::LoadText(R"({"name": "S", "objects": [ { "name": "A", "components": [ { "type": "Testing.Settings",
+            "fields": { "m_Speed": 1e300 } } ] } ]})",
+                            "huge.json");
+        ADD_FAILURE() << "a float took 1e300";
+    } catch (const Engine::Exception& error) {
+        EXPECT_THAT(error.Message(), ::testing::HasSubstr("field 'm_Speed': the number 1e+300 is out of range"));
+    }
+    Engine::Scene* scene = SceneFile::LoadText(R"({"name": "S", "objects": [ { "name": "A", "components": [
+        { "type": "Testing.Settings", "fields": { "m_Speed": -3.4e38, "m_Ratio": 1e300 } } ] } ]})",
+                                               "large.json");
+    const auto* settings = scene->GetRootGameObjects()[0]->GetComponent<Settings>();
+    EXPECT_EQ(settings->m_Speed, -3.4e38F);
+    EXPECT_EQ(settings->m_Ratio, 1e300) << "a double holds it";
+}
+
 TEST_F(SceneFileTest, AssetsNeedAResolver) {
     SceneFile::SetAssetResolver(nullptr);
     try {
