@@ -31,6 +31,10 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+// How deep objects may nest in one file; building, placing and freeing a tree recurse once per level,
+// so a deeper file would exhaust the stack instead of failing cleanly.
+constexpr int kMaxDepth = 256;
+
 // A component waiting for its fields until every object of the file exists.
 struct PendingFields {
     Component* component;
@@ -53,7 +57,7 @@ public:
 
     std::unique_ptr<GameObject> BuildRoot(const Json& json, const std::string& where) {
         std::unique_ptr<GameObject> root = GameObject::CreateTemplate(NameOf(json, where));
-        Fill(*root, json, root->Name());
+        Fill(*root, json, root->Name(), 1);
         m_Roots.push_back(root.get());
         return root;
     }
@@ -122,7 +126,7 @@ private:
         return name->get<std::string>();
     }
 
-    void Fill(GameObject& object, const Json& json, const std::string& where) {
+    void Fill(GameObject& object, const Json& json, const std::string& where, int depth) {
         if (const auto active = json.find("active"); active != json.end()) {
             if (!active->is_boolean()) {
                 FailAt(where, "'active' must be a boolean");
@@ -141,10 +145,13 @@ private:
             AddComponent(object, components[i], where + ": components[" + std::to_string(i) + "]");
         }
         const Json& children = ArrayAt(json, "children", where);
+        if (!children.empty() && depth >= kMaxDepth) {
+            FailAt(where, "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+        }
         for (std::size_t i = 0; i < children.size(); ++i) {
             const std::string childWhere = where + ": children[" + std::to_string(i) + "]";
             GameObject* child = GameObject::Create(NameOf(children[i], childWhere), object.GetTransform());
-            Fill(*child, children[i], where + "/" + child->Name());
+            Fill(*child, children[i], where + "/" + child->Name(), depth + 1);
         }
     }
 

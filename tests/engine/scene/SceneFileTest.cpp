@@ -271,6 +271,44 @@ TEST_F(SceneFileTest, AFloatFieldRefusesANumberBeyondItsRange) {
     EXPECT_EQ(settings->m_Ratio, 1e300) << "a double holds it";
 }
 
+TEST_F(SceneFileTest, ObjectsNestedTooDeeplyRaiseAClearError) {
+    constexpr int kLevels = 100000;
+    std::string object;
+    object.reserve(kLevels * 32);
+    for (int i = 0; i < kLevels; ++i) {
+        object += R"({"name": "a", "children": [)";
+    }
+    object += R"({"name": "leaf"})";
+    for (int i = 0; i < kLevels; ++i) {
+        object += "]}";
+    }
+    ObjRef<GameObject> marker = GameObject::Create("marker");
+    try {
+        SceneFile::LoadText(R"({"name": "S", "objects": [)" + object + "]}", "deep.json");
+        ADD_FAILURE() << "a scene of " << kLevels << " levels loaded";
+    } catch (const Engine::Exception& error) {
+        EXPECT_THAT(error.Message(), ::testing::HasSubstr("objects nest deeper than 256 levels"));
+    }
+    EXPECT_TRUE(marker) << "the scene in place stays";
+    EXPECT_THROW(SceneFile::LoadTemplateText(object, "deep.prefab.json"), Engine::Exception);
+
+    std::string allowed;
+    for (int i = 0; i < 255; ++i) {
+        allowed += R"({"name": "a", "children": [)";
+    }
+    allowed += R"({"name": "leaf"})";
+    for (int i = 0; i < 255; ++i) {
+        allowed += "]}";
+    }
+    const auto tree = SceneFile::LoadTemplateText(allowed, "deep.prefab.json");
+    Engine::Transform* leaf = tree->GetTransform();
+    for (int i = 0; i < 255; ++i) {
+        ASSERT_EQ(leaf->ChildCount(), 1);
+        leaf = leaf->GetChild(0);
+    }
+    EXPECT_EQ(leaf->GetGameObject()->Name(), "leaf");
+}
+
 TEST_F(SceneFileTest, AssetsNeedAResolver) {
     SceneFile::SetAssetResolver(nullptr);
     try {
