@@ -7,6 +7,7 @@ namespace Engine {
 namespace {
 
 void RunHandler(const AssetOperation::CompletedHandler& handler, AssetOperation& operation) noexcept {
+    const World::CallbackScope callback;
     try {
         handler(operation);
     } catch (...) {

@@ -75,6 +75,7 @@ Coroutine* RoutineScheduler::Start(MonoBehaviour& owner, Routine routine, std::s
 }
 
 void RoutineScheduler::Step(Coroutine& coroutine) {
+    const World::CallbackScope callback;
     coroutine.m_Stepping = true;
     coroutine.m_Wait = Coroutine::Wait::None;
     bool waiting = false;

@@ -38,6 +38,7 @@ void LogCurrentException() {
 } // namespace
 
 void Lifecycle::Guarded(const std::function<void()>& work) {
+    const World::CallbackScope callback;
     try {
         work();
     } catch (...) {
@@ -46,6 +47,7 @@ void Lifecycle::Guarded(const std::function<void()>& work) {
 }
 
 void Lifecycle::Call(MonoBehaviour& behaviour, void (MonoBehaviour::*hook)()) {
+    const World::CallbackScope callback;
     try {
         (behaviour.*hook)();
     } catch (...) {

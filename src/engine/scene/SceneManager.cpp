@@ -48,7 +48,8 @@ Scene* SceneManager::LoadScene(std::string name) {
     DestroyRoots(*old);
     old->m_Loaded = false;
     scenes.unloaded.push_back(std::move(old));
-    if (!World::InFrame()) {
+    // Not under a callback either: the caller, perhaps an object of the old scene, is still running.
+    if (!World::InFrame() && !World::InCallback()) {
         World::Collect();
     }
     return scenes.active.get();

@@ -17,6 +17,7 @@ struct WorldState {
     std::vector<ObjRef<Object>> destroyQueue;
     std::vector<std::shared_ptr<Object>> buried;
     int building = 0;
+    int callbacks = 0;
     bool inFrame = false;
 };
 
@@ -104,6 +105,18 @@ World::BuildScope::~BuildScope() {
 
 bool World::IsBuilding() {
     return State().building > 0;
+}
+
+World::CallbackScope::CallbackScope() {
+    ++State().callbacks;
+}
+
+World::CallbackScope::~CallbackScope() {
+    --State().callbacks;
+}
+
+bool World::InCallback() {
+    return State().callbacks > 0;
 }
 
 bool World::InFrame() {

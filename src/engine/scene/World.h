@@ -44,6 +44,17 @@ public:
     };
     static bool IsBuilding();
 
+    // While a component callback, a routine step or a completion handler runs, its object must stay
+    // in memory whatever it destroys or loads: Collect outside a frame then waits as well.
+    class CallbackScope {
+    public:
+        CallbackScope();
+        ~CallbackScope();
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+    };
+    static bool InCallback();
+
     // Whether the frame loop is running a frame (Collect then waits for the end of the frame).
     static bool InFrame();
     static void SetInFrame(bool inFrame);

@@ -10,6 +10,7 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/SceneManager.h"
 #include "support/StaticsFixture.h"
 
 #include <memory>
@@ -159,6 +160,36 @@ TEST_F(AssetStoreTest, WaitForCompletionCompletesAndFiresInsideTheCall) {
     EXPECT_THAT(log, ElementsAre("completed", "returned"));
     PlayerLoop::RunFrame(kFrame);
     EXPECT_THAT(log, ElementsAre("completed", "returned"));
+}
+
+int& FreedScreens() {
+    static int freed = 0;
+    return freed;
+}
+
+struct LoadingScreen : Engine::MonoBehaviour {
+    ENGINE_OBJECT(LoadingScreen)
+public:
+    ~LoadingScreen() override { ++FreedScreens(); }
+};
+ENGINE_DEFINE_TYPE(LoadingScreen,
+                   Engine::Type::Class<LoadingScreen>("Testing", "LoadingScreen").Base<Engine::MonoBehaviour>())
+
+TEST_F(AssetStoreTest, AHandlerThatLoadsASceneOutsideAFrameKeepsWhatItHoldsInMemory) {
+    FreedScreens() = 0;
+    std::vector<std::string> log;
+    auto* screen = Engine::GameObject::Create("screen")->AddComponent<LoadingScreen>();
+    provider->AddText("Assets/a.txt", "alpha", 5);
+    const auto handle = AssetStore::LoadAssetAsync<TextAsset>("Assets/a.txt");
+    handle.Completed() += [&log, screen](AssetHandle<TextAsset>) {
+        Engine::SceneManager::LoadScene("Next");
+        log.push_back("freed " + std::to_string(FreedScreens()) + ", " + screen->Name() + " destroyed " +
+                      (screen->IsDestroyed() ? "yes" : "no"));
+    };
+    handle.WaitForCompletion();
+    EXPECT_THAT(log, ElementsAre("freed 0, screen destroyed yes"));
+    PlayerLoop::RunFrame(kFrame);
+    EXPECT_EQ(FreedScreens(), 1) << "freed at the next safe point";
 }
 
 TEST_F(AssetStoreTest, FailedLoadsReportWhy) {

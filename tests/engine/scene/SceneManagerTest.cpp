@@ -24,6 +24,41 @@ struct Service : Engine::MonoBehaviour {
 };
 ENGINE_DEFINE_TYPE(Service, Engine::Type::Class<Service>("Testing", "Service").Base<Engine::MonoBehaviour>())
 
+int& FreedLoaders() {
+    static int freed = 0;
+    return freed;
+}
+
+std::vector<std::string>& LoaderLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+// Loads a new scene from its own Awake (or from a routine it starts there), then looks at itself.
+struct SceneLoader : Engine::MonoBehaviour {
+    ENGINE_OBJECT(SceneLoader)
+public:
+    ~SceneLoader() override { ++FreedLoaders(); }
+    static inline bool s_Quiet = false;
+
+    static Engine::Routine LoadFromRoutine(Engine::ObjRef<SceneLoader> self) {
+        SceneManager::LoadScene("FromRoutine");
+        LoaderLog().push_back("in routine: freed " + std::to_string(FreedLoaders()) + ", destroyed " +
+                              (self ? "no" : "yes"));
+        co_yield nullptr;
+    }
+
+protected:
+    void Awake() override {
+        if (!s_Quiet) {
+            SceneManager::LoadScene("Next");
+            LoaderLog().push_back("after load: freed " + std::to_string(FreedLoaders()) + ", " + Name());
+        }
+    }
+};
+ENGINE_DEFINE_TYPE(SceneLoader,
+                   Engine::Type::Class<SceneLoader>("Testing", "SceneLoader").Base<Engine::MonoBehaviour>())
+
 class SceneManagerTest : public Testing::StaticsFixture {
 protected:
     void SetUp() override {
@@ -99,6 +134,27 @@ TEST_F(SceneManagerTest, FindObjectOfTypeAnswersTheFirstActiveInCreationOrder) {
     EXPECT_EQ(Object::FindObjectOfType<Service>(), kept) << "until the end of the frame";
     Engine::PlayerLoop::RunFrame(0.125F);
     EXPECT_EQ(Object::FindObjectOfType<Service>(), later);
+}
+
+TEST_F(SceneManagerTest, ASceneLoadedFromACallbackOutsideAFrameKeepsTheCallerInMemory) {
+    FreedLoaders() = 0;
+    LoaderLog().clear();
+    SceneLoader::s_Quiet = false;
+    ObjRef<SceneLoader> loader = GameObject::Create("loader")->AddComponent<SceneLoader>();
+    EXPECT_FALSE(loader) << "destroyed with its scene";
+    EXPECT_THAT(LoaderLog(), ElementsAre("after load: freed 0, loader"));
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Next");
+
+    // A routine started from outside any callback runs its first step at once.
+    SceneLoader::s_Quiet = true;
+    auto* second = GameObject::Create("second")->AddComponent<SceneLoader>();
+    second->StartCoroutine(SceneLoader::LoadFromRoutine(ObjRef<SceneLoader>(second)));
+    EXPECT_THAT(LoaderLog(), ElementsAre("after load: freed 0, loader", "in routine: freed 0, destroyed yes"));
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "FromRoutine");
+
+    Engine::PlayerLoop::RunFrame(0.125F);
+    EXPECT_EQ(FreedLoaders(), 2) << "freed at the next safe point";
+    SceneLoader::s_Quiet = false;
 }
 
 TEST_F(SceneManagerTest, ResetFreesEverythingWithoutCallbacks) {
