@@ -49,6 +49,10 @@ void MessageQueue::DeliverQueued() {
         }
         bool received = false;
         for (MonoBehaviour* behaviour : target->GetComponents<MonoBehaviour>()) {
+            // An earlier handler of this message may have destroyed it.
+            if (behaviour->IsDestroyed()) {
+                continue;
+            }
             received |= behaviour->ReceiveMessage(message.methodName, message.text);
         }
         if (!received) {

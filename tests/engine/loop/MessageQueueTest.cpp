@@ -111,4 +111,27 @@ TEST_F(MessageQueueTest, UndeliverableAndFailingMessagesAreReported) {
     EXPECT_THAT(console.Texts(Engine::LogType::Error), ElementsAre("handler failed"));
 }
 
+TEST_F(MessageQueueTest, AHandlerDestroyedByAnEarlierHandlerOfTheSameMessageHearsNothing) {
+    GameObject* object = GameObject::Create("NativeReceiver");
+    auto* first = object->AddComponent<Receiver>();
+    auto* second = object->AddComponent<Receiver>();
+    object->AddComponent<Receiver>()->label = "third";
+    second->label = "second";
+    first->RegisterMessageHandler("OnNativeCallBack", [second](const std::string& text) {
+        Log().push_back("first:" + text);
+        Engine::Object::DestroyImmediate(second);
+    });
+    GameObject* other = GameObject::Create("Other");
+    auto* leader = other->AddComponent<Receiver>();
+    other->AddComponent<Receiver>()->label = "follower";
+    leader->RegisterMessageHandler("OnNativeCallBack", [other](const std::string& text) {
+        Log().push_back("leader:" + text);
+        Engine::Object::DestroyImmediate(other);
+    });
+    SendMessage("NativeReceiver", "OnNativeCallBack", "a");
+    SendMessage("Other", "OnNativeCallBack", "b");
+    PlayerLoop::RunFrame(0.125F);
+    EXPECT_THAT(Log(), ElementsAre("first:a", "third:a", "leader:b"));
+}
+
 } // namespace
