@@ -3,6 +3,7 @@
 #include "corvane/modules/core/ModuleSystem.h"
 #include "corvane/modules/update/UpdateDriver.h"
 #include "corvane/utils/gameobject/GameCoroutineAgent.h"
+#include "engine/base/Console.h"
 #include "engine/base/Exception.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
@@ -142,6 +143,25 @@ TEST_F(GameObjectUtilTest, NamedRoutinesOnOneObjectShareOneAgent) {
     Engine::PlayerLoop::RunFrame(kFrame);
     EXPECT_EQ(first, 2);
     EXPECT_EQ(second, 2);
+}
+
+TEST_F(GameObjectUtilTest, ANamedRoutineOnAnInactiveObjectIsRecordedWithoutAHandle) {
+    GameObject* object = GameObject::Create("sleeping");
+    object->SetActive(false);
+    int steps = 0;
+    Engine::ConsoleCapture console;
+    const auto record = GameObjectUtil::StartCoroutine("a", CountSteps(&steps), object);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Coroutine, nullptr);
+    EXPECT_EQ(record->BindBehaviour, object->GetComponent<GameCoroutineAgent>());
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(console.Texts(Engine::LogType::Error).size(), 1u);
+    EXPECT_NO_THROW(GameObjectUtil::StopCoroutine(record));
+}
+
+TEST_F(GameObjectUtilTest, AnEmptyNamedRoutineRaisesAsThePlatformDoes) {
+    EXPECT_THROW(GameObjectUtil::StartCoroutine("a", Engine::Routine(), GameObject::Create("host")),
+                 Engine::ArgumentNullException);
 }
 
 TEST_F(GameObjectUtilTest, StoppingARecordWhoseHostIsGoneClearsItAndASecondStopDoesNothing) {
