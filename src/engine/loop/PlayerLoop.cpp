@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 
 #include <array>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -52,8 +53,8 @@ void PlayerLoop::RunFrame(float unscaledDeltaSeconds) {
     }
     {
         FrameScope frame;
-        // A clock never runs backwards, whatever the caller measured.
-        Time::BeginFrame(unscaledDeltaSeconds >= 0 ? unscaledDeltaSeconds : 0);
+        // A clock never runs backwards nor jumps to infinity, whatever the caller measured.
+        Time::BeginFrame(unscaledDeltaSeconds >= 0 && std::isfinite(unscaledDeltaSeconds) ? unscaledDeltaSeconds : 0);
         EarlyUpdate();
         while (Time::TakeFixedStep()) {
             Time::SetInFixedTimeStep(true);

@@ -91,7 +91,14 @@ bool Time::TakeFixedStep() {
     if (clock.fixedBacklog < clock.fixedDeltaTime) {
         return false;
     }
-    clock.fixedBacklog -= clock.fixedDeltaTime;
+    const double left = clock.fixedBacklog - clock.fixedDeltaTime;
+    if (left == clock.fixedBacklog) {
+        // Too large a backlog for a step to shrink it (an infinite one, say): the steps would
+        // never end, so it is dropped.
+        clock.fixedBacklog = 0;
+        return false;
+    }
+    clock.fixedBacklog = left;
     return true;
 }
 

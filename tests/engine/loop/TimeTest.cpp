@@ -2,8 +2,10 @@
 
 #include "engine/base/Exception.h"
 #include "engine/loop/PlayerLoop.h"
+#include "support/LifecycleRecorder.h"
 #include "support/StaticsFixture.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -47,6 +49,32 @@ TEST_F(TimeTest, ANegativeFrameTimeCountsAsZero) {
     PlayerLoop::RunFrame(-1);
     EXPECT_EQ(Time::unscaledTime(), 0);
     EXPECT_EQ(Time::frameCount(), 1);
+}
+
+TEST_F(TimeTest, AnInfiniteFrameTimeCountsAsZero) {
+    PlayerLoop::RunFrame(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Time::unscaledTime(), 0);
+    EXPECT_EQ(Time::time(), 0);
+    EXPECT_EQ(Time::frameCount(), 1);
+}
+
+TEST_F(TimeTest, ABacklogNoStepCanShrinkEndsTheFixedStepsInsteadOfRunningForEver) {
+    Testing::LifecycleRecorder::Log().clear();
+    Testing::AddRecorder("r");
+    PlayerLoop::RunFrame(0);
+    const auto fixedSteps = [] {
+        const auto& log = Testing::LifecycleRecorder::Log();
+        return std::count(log.begin(), log.end(), "r.FixedUpdate");
+    };
+    for (float scale : {std::numeric_limits<float>::infinity(), 1e30F}) {
+        Time::SetTimeScale(scale);
+        PlayerLoop::RunFrame(0.125F);
+    }
+    EXPECT_EQ(fixedSteps(), 0);
+    Time::SetTimeScale(1);
+    PlayerLoop::RunFrame(0.0625F);
+    EXPECT_EQ(fixedSteps(), 3) << "the next frame owes only its own steps";
+    EXPECT_EQ(Time::frameCount(), 4);
 }
 
 TEST_F(TimeTest, TheFixedStepMustBePositive) {
