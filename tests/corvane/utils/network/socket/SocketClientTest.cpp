@@ -8,6 +8,7 @@
 #include "engine/loop/PlayerLoop.h"
 #include "support/FramePump.h"
 #include "support/ScriptedServer.h"
+#include "support/SocketEventLog.h"
 #include "support/StaticsFixture.h"
 
 #include <chrono>
@@ -60,27 +61,12 @@ Bytes Reply(int seq, Bytes body = {}) {
 }
 
 // What a client raised; messages as their wire bytes.
-struct EventLog {
-    int connected = 0;
-    int closed = 0;
-    int messages = 0;
-    std::vector<Error> errors;
+struct EventLog : Testing::SocketEventLog {
     std::vector<Bytes> parsed;
     std::vector<bool> parsedIsError;
 
     void Attach(SocketClient& client) {
-        client.onConnected += [this] {
-            ++connected;
-        };
-        client.onClose += [this] {
-            ++closed;
-        };
-        client.onMessage += [this] {
-            ++messages;
-        };
-        client.onError += [this](int code, const std::string& msg) {
-            errors.emplace_back(code, msg);
-        };
+        SocketEventLog::Attach(client);
         client.onPacketParse += [this](const SocketBaseMsg& msg) {
             parsed.push_back(msg.ToByteArray(true));
             parsedIsError.push_back(msg.isError());

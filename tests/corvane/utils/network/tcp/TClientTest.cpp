@@ -5,6 +5,7 @@
 #include "engine/base/StandardOutput.h"
 #include "support/FramePump.h"
 #include "support/ScriptedServer.h"
+#include "support/SocketEventLog.h"
 #include "support/StaticsFixture.h"
 
 #include <algorithm>
@@ -52,28 +53,7 @@ std::size_t OpenDescriptors() {
     return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
 }
 
-// What a client raised, in order.
-struct EventLog {
-    int connected = 0;
-    int closed = 0;
-    int messages = 0;
-    std::vector<Error> errors;
-
-    void Attach(SocketClientBase& client) {
-        client.onConnected += [this] {
-            ++connected;
-        };
-        client.onClose += [this] {
-            ++closed;
-        };
-        client.onMessage += [this] {
-            ++messages;
-        };
-        client.onError += [this](int code, const std::string& msg) {
-            errors.emplace_back(code, msg);
-        };
-    }
-};
+using EventLog = Testing::SocketEventLog;
 
 // Reaches the send buffer, to tell how much still waits.
 class ObservedClient : public TClient {
