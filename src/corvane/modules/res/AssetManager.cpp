@@ -194,7 +194,8 @@ AssetHandle<GameObject> AssetManager::InstantiateWhenLoaded(const std::string& k
 GameObject* AssetManager::InstantiateInternal(const std::string& key, GameObject& loadedAsset,
                                               Engine::Transform* parent) {
     GameObject* instance = Engine::Object::Instantiate(&loadedAsset, parent);
-    if (instance == nullptr) {
+    // One destroyed by its own creation steps is none as well, and could take no tracker.
+    if (instance == nullptr || instance->IsDestroyed()) {
         throw Engine::NullReferenceException(
             *Utility::Text::Format("Instantiated Object of type '{0}' is null.", GameObject::StaticType().FullName()));
     }

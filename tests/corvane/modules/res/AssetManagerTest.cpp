@@ -42,8 +42,18 @@ class Badge : public Engine::MonoBehaviour {
     ENGINE_OBJECT(Badge)
 };
 
+// Destroys its own object while it is being created, as a duplicate of a one-of-a-kind object may.
+class SelfDestroying : public Engine::MonoBehaviour {
+    ENGINE_OBJECT(SelfDestroying)
+protected:
+    void Awake() override { Object::DestroyImmediate(GetGameObject()); }
+};
+
 } // namespace
 
+ENGINE_DEFINE_TYPE(SelfDestroying, Engine::Type::Class<SelfDestroying>("Testing", "SelfDestroying")
+                                       .Base<Engine::MonoBehaviour>()
+                                       .Creates<Engine::Component>())
 ENGINE_DEFINE_TYPE(
     Badge, Engine::Type::Class<Badge>("Testing", "Badge").Base<Engine::MonoBehaviour>().Creates<Engine::Component>())
 
@@ -336,6 +346,28 @@ TEST_F(AssetManagerTest, AnEngineThatMakesNoInstanceRaises) {
         EXPECT_EQ(e.Message(), "Instantiated Object of type 'Engine.GameObject' is null.");
     }
     Object::SetInstantiateRefusedForTests(false);
+}
+
+TEST_F(AssetManagerTest, AnInstanceDestroyedWhileItIsCreatedCountsAsNoInstance) {
+    const std::string kLoner = "Assets/UI/Loner.prefab.json";
+    provider->AddTemplate(kLoner, [](GameObject& root) { root.AddComponent<SelfDestroying>(); });
+    Engine::ConsoleCapture console;
+
+    AssetHandle<GameObject> pending;
+    EXPECT_FALSE(AssetManager::TryInstantiateOrLoadAsync(kLoner, nullptr, pending));
+    Frame();
+    ASSERT_TRUE(pending.IsDone());
+    EXPECT_EQ(pending.Status(), OperationStatus::Failed);
+    EXPECT_EQ(pending.Result(), nullptr);
+
+    AssetHandle<GameObject> handle;
+    try {
+        AssetManager::TryInstantiateOrLoadAsync(kLoner, nullptr, handle);
+        ADD_FAILURE() << "no exception";
+    } catch (const Engine::NullReferenceException& e) {
+        EXPECT_EQ(e.Message(), "Instantiated Object of type 'Engine.GameObject' is null.");
+    }
+    EXPECT_EQ(AssetManager::InstantiatedCount(kLoner), 0);
 }
 
 TEST_F(AssetManagerTest, ComponentsOfLoadedTemplates) {
