@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libasio-dev zlib1g-dev
   clang-14 libclang-rt-14-dev
+  tzdata
 )
 
 missing=()
