@@ -1,26 +1,14 @@
-#include "corvane/core/GameEvent.h"
-#include "corvane/core/RuntimeId.h"
-#include "corvane/modules/GameModule.h"
-#include "corvane/modules/RootModule.h"
-#include "corvane/modules/core/ModuleSystem.h"
-#include "corvane/modules/res/AssetManager.h"
-#include "corvane/modules/settings/Settings.h"
 #include "corvane/modules/settings/UpdateSetting.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFolderProvider.h"
 #include "engine/assets/DataAssetFile.h"
-#include "engine/async/DestroyTokens.h"
-#include "engine/async/LoopPoints.h"
-#include "engine/async/TaskScheduler.h"
 #include "engine/base/Console.h"
 #include "engine/hotupdate/AppDomain.h"
-#include "engine/hotupdate/RuntimeApi.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
-#include "engine/scene/SceneManager.h"
 #include "launcher/LauncherTypes.h"
-#include "launcher/SceneLauncher.h"
+#include "support/StaticsReset.h"
 
 #include <filesystem>
 #include <fstream>
@@ -60,26 +48,6 @@ std::string ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-// Back to a process that has loaded nothing, as the player starts.
-void ResetRun() {
-    Engine::TaskScheduler::ResetForTests();
-    Engine::LoopPoints::ResetForTests();
-    Engine::DestroyTokens::ResetForTests();
-    Corvane::ModuleSystem::ResetForTests();
-    Corvane::GameModule::ResetForTests();
-    Corvane::RootModule::ResetForTests();
-    Corvane::Settings::ResetForTests();
-    Engine::SceneManager::ResetForTests();
-    Engine::PlayerLoop::ResetForTests();
-    Corvane::AssetManager::ResetForTests();
-    Engine::AssetStore::ResetForTests();
-    Engine::HotUpdate::AppDomain::ResetForTests();
-    Engine::HotUpdate::RuntimeApi::ResetForTests();
-    Corvane::GameEvent::Shutdown();
-    Corvane::RuntimeId::ResetForTests();
-    Launcher::SceneLauncher::ResetForTests();
-}
-
 bool GameAppRunning() {
     const Engine::GameObject* entry = Engine::GameObject::Find("GameEntry");
     for (const auto* component : entry->GetComponents<Engine::Component>()) {
@@ -104,7 +72,7 @@ void BM_LauncherSceneToGameApp(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ResetRun();
+        Testing::ResetAllStatics();
         assets.clear();
         state.ResumeTiming();
         Engine::AssetStore::AddResourceLocator(Engine::ContentFolderProvider::Create(kContent));
@@ -115,7 +83,7 @@ void BM_LauncherSceneToGameApp(benchmark::State& state) {
         }
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    ResetRun();
+    Testing::ResetAllStatics();
     Engine::SceneFile::SetAssetResolver(nullptr);
     Engine::Console::SetSink(previousSink);
 }

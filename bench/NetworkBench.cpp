@@ -7,8 +7,8 @@
 #include "corvane/utils/network/socket/SocketPacketParser.h"
 #include "corvane/utils/network/socket/SocketTrailer.h"
 #include "corvane/utils/network/utils/CircularBuffer.h"
+#include "support/ReferenceCrc32.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -35,26 +35,6 @@ Bytes RandomBytes(std::size_t size) {
     return bytes;
 }
 
-// The byte-at-a-time table CRC-32: the classic implementation, as the slow baseline.
-std::uint32_t TableCrc32(std::uint32_t crc, const std::uint8_t* data, std::size_t size) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> entries{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) {
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            }
-            entries[n] = c;
-        }
-        return entries;
-    }();
-    crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    }
-    return ~crc;
-}
-
 void CrcHelper(benchmark::State& state) {
     const Bytes data = RandomBytes(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
@@ -74,7 +54,7 @@ void CrcZlibDirect(benchmark::State& state) {
 void CrcByteTable(benchmark::State& state) {
     const Bytes data = RandomBytes(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(TableCrc32(0, data.data(), data.size()));
+        benchmark::DoNotOptimize(Testing::ReferenceCrc32(0, data.data(), data.size()));
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }

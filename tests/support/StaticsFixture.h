@@ -1,13 +1,13 @@
 #pragma once
 
+#include "support/StaticsReset.h"
+
 #include <gtest/gtest.h>
 
 namespace Testing {
 
-// Puts every static registry of the engine and the framework back to its first state, before and
-// after each test, so no test depends on the ones that ran before it.
-void ResetAllStatics();
-
+// Resets every static registry before and after each test, so no test depends on the ones that ran
+// before it.
 class StaticsFixture : public ::testing::Test {
 protected:
     void SetUp() override { ResetAllStatics(); }

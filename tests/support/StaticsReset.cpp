@@ -1,4 +1,4 @@
-#include "support/StaticsFixture.h"
+#include "support/StaticsReset.h"
 
 #include "corvane/FrameworkTypes.h"
 #include "corvane/core/GameEvent.h"
