@@ -8,6 +8,7 @@
 #include "corvane/modules/settings/UpdateSetting.h"
 #include "corvane/modules/timer/TimerModule.h"
 #include "corvane/modules/update/UpdateDriver.h"
+#include "corvane/utils/network/webhttp/HttpMgr.h"
 #include "corvane/utils/task/GameTaskUtil.h"
 
 #include <memory>
@@ -24,6 +25,7 @@ std::unique_ptr<Engine::Assembly> BuildFrameworkAssembly() {
     assembly->Add(TimerModule::StaticType());
     assembly->Add(Update::UpdateDriver::StaticType());
     assembly->Add(Utils::GameTaskUtil::StaticType());
+    assembly->Add(Utils::Network::HttpMgr::StaticType());
     assembly->Add(ResourceModule::StaticType());
     assembly->Add(ResourceModuleDriver::StaticType());
     return assembly;

@@ -11,6 +11,7 @@
 #include "corvane/modules/res/AssetManager.h"
 #include "corvane/modules/settings/Settings.h"
 #include "corvane/utils/Utility.h"
+#include "corvane/utils/network/webhttp/HttpUtil.h"
 #include "corvane/utils/singleton/SingleInstanceRegistry.h"
 #include "corvane/utils/task/GameTaskUtil.h"
 #include "engine/assets/AssetStore.h"
@@ -22,6 +23,7 @@
 #include "engine/hotupdate/RuntimeApi.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/web/WebTransfers.h"
 #include "launcher/SceneLauncher.h"
 
 namespace Testing {
@@ -51,6 +53,8 @@ void ResetAllStatics() {
     Corvane::RuntimeId::ResetForTests();
     Launcher::SceneLauncher::ResetForTests();
     Corvane::Utils::GameTaskUtil::ResetForTests();
+    Corvane::Utils::Network::HttpUtil::ResetForTests();
+    Engine::WebTransfers::ResetForTests();
 }
 
 } // namespace Testing

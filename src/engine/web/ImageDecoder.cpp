@@ -1,0 +1,59 @@
+#include "engine/web/ImageDecoder.h"
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The decoder's functions stay private to this file, so another part of the engine may bring its
+// own copy of the header without the two clashing.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Weverything"
+#include <stb/stb_image.h>
+#pragma clang diagnostic pop
+
+namespace Engine {
+namespace {
+
+constexpr int kChannels = 4;
+
+struct PixelsDeleter {
+    void operator()(stbi_uc* pixels) const noexcept { stbi_image_free(pixels); }
+};
+
+} // namespace
+
+ImageDecoder::Outcome ImageDecoder::Decode(std::string_view bytes, std::string name) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        return {nullptr, "Image data is empty or too large."};
+    }
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    if (stbi_info_from_memory(data, length, &width, &height, &channels) == 0) {
+        return {nullptr, std::string("Image could not be decoded: ") + stbi_failure_reason()};
+    }
+    if (static_cast<long long>(width) * height > kMaxPixels) {
+        return {nullptr, "Image of " + std::to_string(width) + "x" + std::to_string(height) +
+                             " pixels is larger than the decoder accepts."};
+    }
+    std::unique_ptr<stbi_uc, PixelsDeleter> pixels(
+        stbi_load_from_memory(data, length, &width, &height, &channels, kChannels));
+    if (!pixels) {
+        return {nullptr, std::string("Image could not be decoded: ") + stbi_failure_reason()};
+    }
+    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels;
+    std::vector<std::uint8_t> rgba(pixels.get(), pixels.get() + size);
+    return {std::make_shared<Texture2D>(std::move(name), width, height, std::move(rgba)), {}};
+}
+
+} // namespace Engine

@@ -1,0 +1,99 @@
+#include "engine/web/WebTransfers.h"
+
+#include "engine/loop/PlayerLoop.h"
+#include "engine/web/WebRequest.h"
+
+#include <stdexcept>
+
+#include <curl/curl.h>
+
+namespace Engine {
+namespace {
+
+struct State {
+    State() {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK || (multi = curl_multi_init()) == nullptr) {
+            throw std::runtime_error("The HTTP transfer library could not start.");
+        }
+        InstallStep();
+    }
+
+    static void InstallStep() {
+        PlayerLoop::SetEarlyUpdateStep(EarlyUpdateStep::Web, [] { WebTransfers::Update(); });
+    }
+
+    CURLM* multi = nullptr;
+    std::size_t maxResponseBytes = WebTransfers::kDefaultMaxResponseBytes;
+    int inFlight = 0;
+};
+
+// Never destroyed: a request freed during the process's exit must still find the pool it left.
+State& GetState() {
+    static State& state = *new State();
+    return state;
+}
+
+} // namespace
+
+std::size_t WebTransfers::MaxResponseBytes() {
+    return GetState().maxResponseBytes;
+}
+
+void WebTransfers::SetMaxResponseBytes(std::size_t bytes) {
+    GetState().maxResponseBytes = bytes;
+}
+
+int WebTransfers::InFlightCount() {
+    return GetState().inFlight;
+}
+
+void WebTransfers::Update() {
+    State& state = GetState();
+    if (state.inFlight == 0) {
+        return;
+    }
+    int running = 0;
+    curl_multi_perform(state.multi, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(state.multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) {
+            continue;
+        }
+        CURL* easy = message->easy_handle;
+        const CURLcode code = message->data.result;
+        WebRequest* request = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &request);
+        Detach(easy);
+        request->Finish(static_cast<int>(code));
+    }
+}
+
+void WebTransfers::ResetForTests() {
+    State& state = GetState();
+    state.maxResponseBytes = kDefaultMaxResponseBytes;
+    // A fresh pool holds no connections kept alive for the servers of earlier tests. Transfers still
+    // in flight keep the pool they joined.
+    if (state.inFlight == 0) {
+        curl_multi_cleanup(state.multi);
+        state.multi = curl_multi_init();
+    }
+    State::InstallStep();
+}
+
+bool WebTransfers::Attach(void* easy) {
+    State& state = GetState();
+    if (curl_multi_add_handle(state.multi, static_cast<CURL*>(easy)) != CURLM_OK) {
+        return false;
+    }
+    ++state.inFlight;
+    return true;
+}
+
+void WebTransfers::Detach(void* easy) {
+    State& state = GetState();
+    if (curl_multi_remove_handle(state.multi, static_cast<CURL*>(easy)) == CURLM_OK) {
+        --state.inFlight;
+    }
+}
+
+} // namespace Engine
