@@ -2,17 +2,18 @@
 
 #include "corvane/core/GameEvent.h"
 #include "corvane/modules/GameModule.h"
+#include "corvane/utils/network/webhttp/HttpUtil.h"
 #include "engine/base/Console.h"
 #include "launcher/SceneLauncher.h"
 
-ENGINE_DEFINE_TYPE(GameApp,
-                   Engine::Type::Class<GameApp>("", "GameApp").Base<Engine::MonoBehaviour>().Creates<Engine::Component>())
+ENGINE_DEFINE_TYPE(
+    GameApp, Engine::Type::Class<GameApp>("", "GameApp").Base<Engine::MonoBehaviour>().Creates<Engine::Component>())
 
 void GameApp::Awake() {
     Engine::Console::Log("GameApp Awake");
     Corvane::GameEvent::AddEventListener(kReadyEvent, Engine::Action<>(this, &GameApp::OnReady));
-    m_PrepareTimer = Corvane::GameModule::Timer()->AddTimer(Corvane::TimerHandler(this, &GameApp::OnPrepared),
-                                                            kPrepareSeconds);
+    m_PrepareTimer =
+        Corvane::GameModule::Timer()->AddTimer(Corvane::TimerHandler(this, &GameApp::OnPrepared), kPrepareSeconds);
 }
 
 void GameApp::OnDestroy() {
@@ -27,4 +28,16 @@ void GameApp::OnPrepared(const Corvane::TimerArgs&) {
 void GameApp::OnReady() {
     Launcher::SceneLauncher::isPrepare = true;
     Engine::Console::Log("GameApp ready");
+    m_Config = std::make_shared<Corvane::Utils::Network::WebRequestResult>(
+        Engine::Action<std::vector<std::uint8_t>>(this, &GameApp::OnConfig),
+        Engine::Action<int, std::string>(this, &GameApp::OnConfigFailed));
+    Corvane::Utils::Network::HttpUtil::GetConfig(kConfigUrl, m_Config);
+}
+
+void GameApp::OnConfig(std::vector<std::uint8_t> body) {
+    Engine::Console::Log("GameApp config: " + std::to_string(body.size()) + " bytes");
+}
+
+void GameApp::OnConfigFailed(int code, std::string error) {
+    Engine::Console::Log("GameApp config unavailable (HTTP code " + std::to_string(code) + "): " + error);
 }

@@ -1,17 +1,24 @@
 #pragma once
 
 #include "corvane/modules/timer/TimerHandler.h"
+#include "corvane/utils/network/webhttp/WebRequestResult.h"
 #include "engine/scene/MonoBehaviour.h"
+
+#include <memory>
 
 // The game logic's entry component, which the start-up loader adds once the logic's library is
 // loaded. This sample only shows that the framework serves the logic: it asks for the timer
 // module, runs a timer, listens to an event, and after about a second of game time tells the
-// launcher that it is ready.
+// launcher that it is ready. Once ready it asks for a configuration over HTTP from a loopback port
+// where nothing listens (the sample starts no server and reaches nothing outside the machine), and
+// logs how the request ended: the HTTP helper's own lines, then the sample's.
 class GameApp final : public Engine::MonoBehaviour {
     ENGINE_OBJECT(GameApp)
 public:
     static constexpr const char* kReadyEvent = "GameApp.Ready";
     static constexpr float kPrepareSeconds = 1;
+    // Port 1 of the loopback address, which no service of a usual machine listens on.
+    static constexpr const char* kConfigUrl = "http://127.0.0.1:1/config?channel=sample";
 
 protected:
     void Awake() override;
@@ -20,6 +27,9 @@ protected:
 private:
     void OnPrepared(const Corvane::TimerArgs& args);
     void OnReady();
+    void OnConfig(std::vector<std::uint8_t> body);
+    void OnConfigFailed(int code, std::string error);
 
     int m_PrepareTimer = 0;
+    std::shared_ptr<Corvane::Utils::Network::WebRequestResult> m_Config;
 };
