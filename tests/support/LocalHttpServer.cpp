@@ -57,6 +57,9 @@ std::unique_ptr<LocalHttpServer> LocalHttpServer::WithSelfSignedCertificate(cons
 
 void LocalHttpServer::Start(const Routes& routes, std::chrono::seconds lifetime) {
     routes(*m_Server);
+    // Head and body go out in separate writes; without this the body waits for the client's delayed
+    // acknowledgement of the head.
+    m_Server->set_tcp_nodelay(true);
     m_Server->set_read_timeout(5, 0);
     m_Server->set_write_timeout(5, 0);
     m_Port = m_Server->bind_to_any_port("127.0.0.1");

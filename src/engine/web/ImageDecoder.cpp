@@ -3,7 +3,18 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+namespace {
+
+// The decoder copies zero bytes to a null buffer for an empty IDAT chunk; harmless in practice, but
+// undefined, so its copies go through this instead.
+void* CopyBytes(void* to, const void* from, std::size_t count) {
+    return count == 0 ? to : std::memcpy(to, from, count);
+}
+
+} // namespace
 
 // The decoder's functions stay private to this file, so another part of the engine may bring its
 // own copy of the header without the two clashing.
@@ -14,10 +25,12 @@
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
+#define memcpy CopyBytes
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Weverything"
 #include <stb/stb_image.h>
 #pragma clang diagnostic pop
+#undef memcpy
 
 namespace Engine {
 namespace {

@@ -54,7 +54,9 @@ public:
     void SetTimeout(int seconds);
     int timeout() const noexcept { return m_Timeout; }
 
-    // InvalidOperationException when already sent.
+    // InvalidOperationException when already sent. A URL refused before any transfer (malformed, or
+    // a host under the reserved "invalid" name, which no name server is asked about) ends the request
+    // at once as a ConnectionError; every other request ends in a later web step.
     void SendWebRequest();
     bool IsSent() const noexcept { return m_Sent; }
 

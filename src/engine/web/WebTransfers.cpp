@@ -10,9 +10,21 @@
 namespace Engine {
 namespace {
 
+// A pool that opens at most this many connections to one host and in all; transfers beyond them
+// wait for a free connection, so a burst of requests neither runs out of descriptors nor floods a
+// server with connections.
+CURLM* NewPool() {
+    CURLM* multi = curl_multi_init();
+    if (multi != nullptr) {
+        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(WebTransfers::kMaxHostConnections));
+        curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(WebTransfers::kMaxConnections));
+    }
+    return multi;
+}
+
 struct State {
     State() {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK || (multi = curl_multi_init()) == nullptr) {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK || (multi = NewPool()) == nullptr) {
             throw std::runtime_error("The HTTP transfer library could not start.");
         }
         InstallStep();
@@ -28,9 +40,17 @@ struct State {
 };
 
 // Never destroyed: a request freed during the process's exit must still find the pool it left.
-State& GetState() {
-    static State& state = *new State();
+State*& Existing() {
+    static State* state = nullptr;
     return state;
+}
+
+State& GetState() {
+    State*& state = Existing();
+    if (state == nullptr) {
+        state = new State();
+    }
+    return *state;
 }
 
 } // namespace
@@ -69,13 +89,16 @@ void WebTransfers::Update() {
 }
 
 void WebTransfers::ResetForTests() {
-    State& state = GetState();
+    if (Existing() == nullptr) {
+        return; // nothing was sent: the first request starts everything afresh
+    }
+    State& state = *Existing();
     state.maxResponseBytes = kDefaultMaxResponseBytes;
     // A fresh pool holds no connections kept alive for the servers of earlier tests. Transfers still
     // in flight keep the pool they joined.
     if (state.inFlight == 0) {
         curl_multi_cleanup(state.multi);
-        state.multi = curl_multi_init();
+        state.multi = NewPool();
     }
     State::InstallStep();
 }

@@ -10,6 +10,9 @@ namespace Engine {
 class WebTransfers {
 public:
     static constexpr std::size_t kDefaultMaxResponseBytes = std::size_t{32} << 20;
+    // Connections open at once, to one host and in all; further transfers wait their turn.
+    static constexpr int kMaxHostConnections = 6;
+    static constexpr int kMaxConnections = 32;
 
     // The longest response body a transfer accepts; a longer one ends it as a connection error.
     // Applies to requests sent afterwards.
