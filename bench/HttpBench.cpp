@@ -29,12 +29,12 @@ constexpr int kInFlight = 100;
 
 Testing::LocalHttpServer& Server() {
     static Testing::LocalHttpServer server(
-        [](httplib::Server& routes) {
+        [](httplib::Server& routes, Testing::LocalHttpServer& self) {
             routes.Get("/kib", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content(std::string(1024, 'k'), "application/octet-stream");
             });
-            routes.Get("/stall", [](const httplib::Request&, httplib::Response& response) {
-                Server().WaitUntilStopping(std::chrono::seconds(30));
+            routes.Get("/stall", [&self](const httplib::Request&, httplib::Response& response) {
+                self.WaitUntilStopping(std::chrono::seconds(30));
                 response.set_content("late", "text/plain");
             });
         },

@@ -56,7 +56,7 @@ std::unique_ptr<LocalHttpServer> LocalHttpServer::WithSelfSignedCertificate(cons
 }
 
 void LocalHttpServer::Start(const Routes& routes, std::chrono::seconds lifetime) {
-    routes(*m_Server);
+    routes(*m_Server, *this);
     // Head and body go out in separate writes; without this the body waits for the client's delayed
     // acknowledgement of the head.
     m_Server->set_tcp_nodelay(true);

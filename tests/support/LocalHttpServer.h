@@ -20,7 +20,8 @@ namespace Testing {
 // ends first when it stops, so stopping never waits for them long.
 class LocalHttpServer {
 public:
-    using Routes = std::function<void(httplib::Server&)>;
+    // Handlers reach the server they serve through self, never through what its maker stores.
+    using Routes = std::function<void(httplib::Server& server, LocalHttpServer& self)>;
 
     struct Received {
         std::string method;

@@ -36,6 +36,33 @@ namespace Engine {
 namespace {
 
 constexpr int kChannels = 4;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+std::uint32_t ReadBigEndian32(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
+// Whether every chunk of a PNG file lies within its bytes. The decoder sizes its buffer for a
+// chunk's data from the length the chunk declares, before it reads that data, so a few bytes that
+// declare a huge chunk would otherwise cost gigabytes.
+bool PngChunksFit(std::string_view bytes) {
+    std::size_t at = kPngSignature.size();
+    while (at + 12 <= bytes.size()) {
+        const std::uint32_t length = ReadBigEndian32(bytes, at);
+        if (length > bytes.size() - at - 12) {
+            return false;
+        }
+        if (bytes.substr(at + 4, 4) == "IEND") {
+            return true;
+        }
+        at += 12 + length;
+    }
+    return at == bytes.size();
+}
 
 struct PixelsDeleter {
     void operator()(stbi_uc* pixels) const noexcept { stbi_image_free(pixels); }
@@ -46,6 +73,9 @@ struct PixelsDeleter {
 ImageDecoder::Outcome ImageDecoder::Decode(std::string_view bytes, std::string name) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         return {nullptr, "Image data is empty or too large."};
+    }
+    if (bytes.starts_with(kPngSignature) && !PngChunksFit(bytes)) {
+        return {nullptr, "Image could not be decoded: a chunk runs past the end of the data."};
     }
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());

@@ -11,9 +11,9 @@ namespace Engine {
 // Turns the bytes of a PNG or JPEG file into a texture of RGBA pixels.
 class ImageDecoder {
 public:
-    // The largest picture decoded, in pixels: a small file may declare a huge size, and its pixels
-    // are allocated before anything is checked against the data.
-    static constexpr long long kMaxPixels = 1LL << 26;
+    // The largest picture decoded, in pixels (4096 × 4096): a small file may declare a huge size,
+    // and memory for its pixels is taken before anything is checked against the data.
+    static constexpr long long kMaxPixels = 1LL << 24;
 
     struct Outcome {
         std::shared_ptr<Texture2D> texture; // null when the bytes are no picture this decodes

@@ -26,6 +26,13 @@ TEST(ImageDecoderTest, APictureTooLargeOrNoPictureAtAllIsRefused) {
     EXPECT_EQ(huge.texture, nullptr);
     EXPECT_EQ(huge.error, "Image of 9000x9000 pixels is larger than the decoder accepts.");
 
+    // A chunk that declares more data than the file holds.
+    std::string overlong = png;
+    overlong[33] = '\x7f';
+    const auto cut = ImageDecoder::Decode(overlong, "cut");
+    EXPECT_EQ(cut.texture, nullptr);
+    EXPECT_EQ(cut.error, "Image could not be decoded: a chunk runs past the end of the data.");
+
     for (const std::string& bytes : {std::string(), std::string("GIF89a"), png.substr(0, 30)}) {
         const auto refused = ImageDecoder::Decode(bytes, "bad");
         EXPECT_EQ(refused.texture, nullptr);

@@ -23,7 +23,7 @@ using Testing::LocalHttpServer;
 
 class WebRequestTest : public Testing::StaticsFixture {
 protected:
-    static void Routes(httplib::Server& server, LocalHttpServer*& self) {
+    static void Routes(httplib::Server& server, LocalHttpServer& self) {
         server.Get("/text", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("hello", "text/plain");
         });
@@ -38,15 +38,15 @@ protected:
         server.Get("/loop",
                    [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop"); });
         server.Get("/headers", [&self](const httplib::Request& request, httplib::Response& response) {
-            self->Record(request);
+            self.Record(request);
             response.set_content("ok", "text/plain");
         });
         server.Post("/echo", [&self](const httplib::Request& request, httplib::Response& response) {
-            self->Record(request);
+            self.Record(request);
             response.set_content(request.body, "application/octet-stream");
         });
         server.Get("/stall", [&self](const httplib::Request&, httplib::Response& response) {
-            self->WaitUntilStopping(std::chrono::seconds(10));
+            self.WaitUntilStopping(std::chrono::seconds(10));
             response.set_content("late", "text/plain");
         });
         server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
@@ -73,8 +73,7 @@ protected:
 
     void SetUp() override {
         StaticsFixture::SetUp();
-        m_Server = std::make_unique<LocalHttpServer>([this](httplib::Server& server) { Routes(server, m_Self); });
-        m_Self = m_Server.get();
+        m_Server = std::make_unique<LocalHttpServer>(&WebRequestTest::Routes);
     }
     // The transfers' pool lets go of its kept-alive connections first, so the server stops at once.
     void TearDown() override {
@@ -89,7 +88,6 @@ protected:
     }
 
     std::unique_ptr<LocalHttpServer> m_Server;
-    LocalHttpServer* m_Self = nullptr;
 };
 
 TEST_F(WebRequestTest, GetCarriesTheBodyAndItsStatus) {
@@ -235,7 +233,7 @@ TEST_F(WebRequestTest, TextureDownloadsDecodeOrFailAsDataProcessing) {
 }
 
 TEST_F(WebRequestTest, ASelfSignedHttpsServerIsRefused) {
-    auto tls = LocalHttpServer::WithSelfSignedCertificate([](httplib::Server& server) {
+    auto tls = LocalHttpServer::WithSelfSignedCertificate([](httplib::Server& server, LocalHttpServer&) {
         server.Get("/", [](const httplib::Request&, httplib::Response& response) { response.set_content("x", "a/b"); });
     });
     auto request = Run(WebRequest::Get(tls->Url("/")));

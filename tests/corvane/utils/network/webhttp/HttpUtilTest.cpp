@@ -84,7 +84,7 @@ class HttpUtilTest : public Testing::StaticsFixture {
 protected:
     void SetUp() override {
         StaticsFixture::SetUp();
-        m_Server = std::make_unique<LocalHttpServer>([this](httplib::Server& server) { Routes(server); });
+        m_Server = std::make_unique<LocalHttpServer>(&HttpUtilTest::Routes);
     }
     void TearDown() override {
         StaticsFixture::TearDown();
@@ -96,31 +96,31 @@ protected:
         }
     }
 
-    void Routes(httplib::Server& server) {
-        server.Get("/text", [this](const httplib::Request& request, httplib::Response& response) {
-            m_Server->Record(request);
+    static void Routes(httplib::Server& server, LocalHttpServer& self) {
+        server.Get("/text", [&self](const httplib::Request& request, httplib::Response& response) {
+            self.Record(request);
             response.set_content("hello", "text/plain");
         });
-        server.Get("/status/(\\d+)", [this](const httplib::Request& request, httplib::Response& response) {
-            m_Server->Record(request);
+        server.Get("/status/(\\d+)", [&self](const httplib::Request& request, httplib::Response& response) {
+            self.Record(request);
             response.status = std::stoi(request.matches[1]);
             response.set_content("status body", "text/plain");
         });
-        server.Post("/echo", [this](const httplib::Request& request, httplib::Response& response) {
-            m_Server->Record(request);
+        server.Post("/echo", [&self](const httplib::Request& request, httplib::Response& response) {
+            self.Record(request);
             response.status = 201;
             response.set_content(request.body, "application/octet-stream");
         });
-        server.Post("/missing", [this](const httplib::Request& request, httplib::Response& response) {
-            m_Server->Record(request);
+        server.Post("/missing", [&self](const httplib::Request& request, httplib::Response& response) {
+            self.Record(request);
             response.status = 404;
         });
-        server.Get("/stall", [this](const httplib::Request&, httplib::Response& response) {
-            m_Server->WaitUntilStopping(std::chrono::seconds(10));
+        server.Get("/stall", [&self](const httplib::Request&, httplib::Response& response) {
+            self.WaitUntilStopping(std::chrono::seconds(10));
             response.set_content("late", "text/plain");
         });
-        server.Post("/stall", [this](const httplib::Request&, httplib::Response& response) {
-            m_Server->WaitUntilStopping(std::chrono::seconds(10));
+        server.Post("/stall", [&self](const httplib::Request&, httplib::Response& response) {
+            self.WaitUntilStopping(std::chrono::seconds(10));
             response.set_content("late", "text/plain");
         });
         server.Get("/image.png", [](const httplib::Request&, httplib::Response& response) {
