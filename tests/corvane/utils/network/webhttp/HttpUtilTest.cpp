@@ -31,6 +31,7 @@ class Heard final : public IWebRequestCallback {
 public:
     void OnSuccess(std::vector<std::uint8_t> msg) override {
         body = std::string(msg.begin(), msg.end());
+        gettingDuringCallback = HttpUtil::m_GettingUrl.size();
         ++successes;
         if (throws) {
             throw std::runtime_error("callback failed");
@@ -52,6 +53,7 @@ public:
     int successes = 0;
     int failures = 0;
     bool throws = false;
+    std::size_t gettingDuringCallback = 0;
 };
 
 struct PostFailure {
@@ -165,6 +167,9 @@ TEST_F(HttpUtilTest, GetCallsBackWithTheBodyAndTracksTheUrlUntilThen) {
     EXPECT_THAT(HttpUtil::m_GettingUrl, ElementsAre(url, url));
     EXPECT_TRUE(RunUntil([&] { return first->Heard1() && second->Heard1(); }));
     EXPECT_EQ(first->body, "hello");
+    // Each request's own entry is there while it is told; the one told first sees the other's too.
+    EXPECT_THAT((std::vector{first->gettingDuringCallback, second->gettingDuringCallback}),
+                testing::UnorderedElementsAre(1u, 2u));
     EXPECT_FALSE(HttpUtil::InGetting());
     EXPECT_TRUE(m_Console.Contains("HttpUtil =>  Get Start Request url:" + m_Server->Url("/text")));
     EXPECT_THAT(m_Console.Texts(),
