@@ -1,14 +1,17 @@
 // HTTP costs, each beside a baseline in the same run: 1000 GETs of a 1 KiB body to a loopback
 // server through HttpUtil with the frame loop running, beside the same GETs made one after another
 // with blocking calls of the transfer library on one reused handle; the web step with nothing in
-// flight and with 100 requests in flight, beside an empty frame.
+// flight and with 100 requests in flight, beside an empty frame; decoding a 1024 × 1024 PNG (which
+// a picture download leaves to the decode thread, away from the frame) beside copying its pixels.
 
 #include "corvane/utils/network/webhttp/HttpUtil.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/web/ImageDecoder.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebTransfers.h"
 #include "support/LocalHttpServer.h"
 #include "support/StaticsReset.h"
+#include "support/TestImages.h"
 
 #include <memory>
 #include <stdexcept>
@@ -135,11 +138,32 @@ void EmptyFrame(benchmark::State& state) {
     Testing::ResetAllStatics();
 }
 
+constexpr int kSide = 1024;
+
+void DecodePng(benchmark::State& state) {
+    const std::string png = Testing::EncodePng(kSide, kSide, Testing::PatternPixels(kSide, kSide));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Engine::ImageDecoder::Decode(png, "bench"));
+    }
+    state.SetBytesProcessed(state.iterations() * kSide * kSide * 4);
+}
+
+void CopyPixels(benchmark::State& state) {
+    const std::vector<std::uint8_t> pixels = Testing::PatternPixels(kSide, kSide);
+    for (auto _ : state) {
+        std::vector<std::uint8_t> copy(pixels);
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetBytesProcessed(state.iterations() * kSide * kSide * 4);
+}
+
 BENCHMARK(HttpUtilGetsWithFrameLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BlockingCurlGets)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WebStepIdle);
 BENCHMARK(WebStepWithRequestsInFlight);
 BENCHMARK(EmptyFrame);
+BENCHMARK(DecodePng)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyPixels)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -70,12 +70,15 @@ struct PixelsDeleter {
 
 } // namespace
 
-ImageDecoder::Outcome ImageDecoder::Decode(std::string_view bytes, std::string name) {
+ImageDecoder::Pixels ImageDecoder::DecodePixels(std::string_view bytes) {
+    Pixels decoded;
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-        return {nullptr, "Image data is empty or too large."};
+        decoded.error = "Image data is empty or too large.";
+        return decoded;
     }
     if (bytes.starts_with(kPngSignature) && !PngChunksFit(bytes)) {
-        return {nullptr, "Image could not be decoded: a chunk runs past the end of the data."};
+        decoded.error = "Image could not be decoded: a chunk runs past the end of the data.";
+        return decoded;
     }
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
@@ -83,20 +86,36 @@ ImageDecoder::Outcome ImageDecoder::Decode(std::string_view bytes, std::string n
     int height = 0;
     int channels = 0;
     if (stbi_info_from_memory(data, length, &width, &height, &channels) == 0) {
-        return {nullptr, std::string("Image could not be decoded: ") + stbi_failure_reason()};
+        decoded.error = std::string("Image could not be decoded: ") + stbi_failure_reason();
+        return decoded;
     }
     if (static_cast<long long>(width) * height > kMaxPixels) {
-        return {nullptr, "Image of " + std::to_string(width) + "x" + std::to_string(height) +
-                             " pixels is larger than the decoder accepts."};
+        decoded.error = "Image of " + std::to_string(width) + "x" + std::to_string(height) +
+                        " pixels is larger than the decoder accepts.";
+        return decoded;
     }
     std::unique_ptr<stbi_uc, PixelsDeleter> pixels(
         stbi_load_from_memory(data, length, &width, &height, &channels, kChannels));
     if (!pixels) {
-        return {nullptr, std::string("Image could not be decoded: ") + stbi_failure_reason()};
+        decoded.error = std::string("Image could not be decoded: ") + stbi_failure_reason();
+        return decoded;
     }
     const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels;
-    std::vector<std::uint8_t> rgba(pixels.get(), pixels.get() + size);
-    return {std::make_shared<Texture2D>(std::move(name), width, height, std::move(rgba)), {}};
+    decoded.width = width;
+    decoded.height = height;
+    decoded.rgba.assign(pixels.get(), pixels.get() + size);
+    return decoded;
+}
+
+ImageDecoder::Outcome ImageDecoder::ToTexture(Pixels decoded, std::string name) {
+    if (!decoded.error.empty()) {
+        return {nullptr, std::move(decoded.error)};
+    }
+    return {std::make_shared<Texture2D>(std::move(name), decoded.width, decoded.height, std::move(decoded.rgba)), {}};
+}
+
+ImageDecoder::Outcome ImageDecoder::Decode(std::string_view bytes, std::string name) {
+    return ToTexture(DecodePixels(bytes), std::move(name));
 }
 
 } // namespace Engine

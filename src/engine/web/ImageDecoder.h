@@ -2,9 +2,11 @@
 
 #include "engine/assets/Texture2D.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -20,7 +22,18 @@ public:
         std::string error;                  // why not, when texture is null
     };
 
+    // Decoded pixels, RGBA rows top first, or why there are none.
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba;
+        std::string error; // empty when decoded
+    };
+
     static Outcome Decode(std::string_view bytes, std::string name);
+    // Decode in two halves: the pixels on any thread, the texture on the main thread.
+    static Pixels DecodePixels(std::string_view bytes);
+    static Outcome ToTexture(Pixels decoded, std::string name);
 };
 
 } // namespace Engine

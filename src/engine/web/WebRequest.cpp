@@ -1,7 +1,6 @@
 #include "engine/web/WebRequest.h"
 
 #include "engine/base/Exception.h"
-#include "engine/web/ImageDecoder.h"
 #include "engine/web/WebTransfers.h"
 
 #include <algorithm>
@@ -130,7 +129,11 @@ std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url) {
 WebRequest::WebRequest(Key, std::string method, std::string url, bool decodesTexture)
     : m_Method(std::move(method)), m_Url(std::move(url)), m_DecodesTexture(decodesTexture) {}
 
-WebRequest::~WebRequest() = default;
+WebRequest::~WebRequest() {
+    if (m_Decode) {
+        WebTransfers::EndDecode(*this);
+    }
+}
 
 void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
     if (m_Sent) {
@@ -237,15 +240,20 @@ void WebRequest::Finish(int transferCode) {
         m_Result = Result::ProtocolError;
         m_Error = t.statusLine.empty() ? "HTTP " + std::to_string(m_ResponseCode) : t.statusLine;
     } else if (m_DecodesTexture) {
-        const std::string_view bytes(reinterpret_cast<const char*>(m_Data.data()), m_Data.size());
-        ImageDecoder::Outcome decoded = ImageDecoder::Decode(bytes, std::string());
-        m_Texture = std::move(decoded.texture);
-        m_Result = m_Texture ? Result::Success : Result::DataProcessingError;
-        m_Error = std::move(decoded.error);
+        m_Decode = ImageDecodeQueue::Post(m_Data);
+        WebTransfers::BeginDecode(*this);
     } else {
         m_Result = Result::Success;
     }
     m_Transfer.reset();
+}
+
+void WebRequest::FinishDecode() {
+    ImageDecoder::Outcome decoded = ImageDecoder::ToTexture(m_Decode->TakeResult(), std::string());
+    m_Decode.reset();
+    m_Texture = std::move(decoded.texture);
+    m_Result = m_Texture ? Result::Success : Result::DataProcessingError;
+    m_Error = std::move(decoded.error);
 }
 
 void WebRequest::Fail(Result result, std::string error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Texture2D.h"
+#include "engine/web/ImageDecodeQueue.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,7 +35,8 @@ public:
     static std::shared_ptr<WebRequest> Get(std::string url);
     // Without upload data the POST carries no body.
     static std::shared_ptr<WebRequest> Post(std::string url);
-    // A GET whose body is decoded into Texture() when it arrives; bytes that are no picture end it
+    // A GET whose body is decoded into Texture() once it has arrived, on a background thread; the
+    // request is done after the web step that follows the decode. Bytes that are no picture end it
     // as DataProcessingError.
     static std::shared_ptr<WebRequest> GetTexture(std::string url);
 
@@ -80,6 +82,9 @@ private:
 
     // Called by the web step once the transfer has ended with this transfer-library code.
     void Finish(int transferCode);
+    // Called by the web step once the picture's decode is done.
+    bool IsDecoded() const noexcept { return m_Decode->IsDone(); }
+    void FinishDecode();
     void Fail(Result result, std::string error);
 
     std::string m_Method;
@@ -96,6 +101,7 @@ private:
     std::vector<std::uint8_t> m_Data;
     std::shared_ptr<Texture2D> m_Texture;
     std::unique_ptr<Transfer> m_Transfer;
+    std::shared_ptr<ImageDecodeQueue::Job> m_Decode;
 };
 
 } // namespace Engine

@@ -3,7 +3,9 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/web/WebRequest.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include <curl/curl.h>
 
@@ -37,6 +39,7 @@ struct State {
     CURLM* multi = nullptr;
     std::size_t maxResponseBytes = WebTransfers::kDefaultMaxResponseBytes;
     int inFlight = 0;
+    std::vector<WebRequest*> decoding;
 };
 
 // Never destroyed: a request freed during the process's exit must still find the pool it left.
@@ -64,10 +67,12 @@ void WebTransfers::SetMaxResponseBytes(std::size_t bytes) {
 }
 
 int WebTransfers::InFlightCount() {
-    return GetState().inFlight;
+    const State& state = GetState();
+    return state.inFlight + static_cast<int>(state.decoding.size());
 }
 
 void WebTransfers::Update() {
+    FinishDecoded();
     State& state = GetState();
     if (state.inFlight == 0) {
         return;
@@ -86,6 +91,27 @@ void WebTransfers::Update() {
         Detach(easy);
         request->Finish(static_cast<int>(code));
     }
+}
+
+// Finishing a request runs no code of its users, so none can join or leave the list meanwhile.
+void WebTransfers::FinishDecoded() {
+    auto& decoding = GetState().decoding;
+    const auto decoded = std::stable_partition(decoding.begin(), decoding.end(),
+                                               [](const WebRequest* request) { return !request->IsDecoded(); });
+    const std::vector<WebRequest*> done(decoded, decoding.end());
+    decoding.erase(decoded, decoding.end());
+    for (WebRequest* request : done) {
+        request->FinishDecode();
+    }
+}
+
+void WebTransfers::BeginDecode(WebRequest& request) {
+    GetState().decoding.push_back(&request);
+}
+
+void WebTransfers::EndDecode(WebRequest& request) {
+    auto& decoding = GetState().decoding;
+    decoding.erase(std::remove(decoding.begin(), decoding.end(), &request), decoding.end());
 }
 
 void WebTransfers::ResetForTests() {

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class WebRequest;
+
 // The transfers of every sent WebRequest, moved in the background on one shared connection pool.
 // The frame loop's web step (early update) lets them progress without waiting and finishes those
 // that ended; no transfer ever finishes at another time. Main thread only.
@@ -19,7 +21,7 @@ public:
     static std::size_t MaxResponseBytes();
     static void SetMaxResponseBytes(std::size_t bytes);
 
-    // Transfers sent and not yet finished.
+    // Requests sent and not yet finished: transferring, or decoding what they received.
     static int InFlightCount();
 
     // The web step.
@@ -34,6 +36,10 @@ private:
     // A transfer-library easy handle joins or leaves the pool.
     static bool Attach(void* easy);
     static void Detach(void* easy);
+    // A request whose picture is being decoded, to be finished by the web step once that is done.
+    static void BeginDecode(WebRequest& request);
+    static void EndDecode(WebRequest& request);
+    static void FinishDecoded();
 };
 
 } // namespace Engine

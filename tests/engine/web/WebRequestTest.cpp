@@ -61,6 +61,10 @@ protected:
         server.Get("/image.png", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(Testing::EncodePng(3, 2, Testing::PatternPixels(3, 2)), "image/png");
         });
+        server.Get("/large.png", [](const httplib::Request&, httplib::Response& response) {
+            static const std::string png = Testing::EncodePng(1024, 1024, Testing::PatternPixels(1024, 1024));
+            response.set_content(png, "image/png");
+        });
         server.Get("/image.jpg", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(Testing::EncodeJpeg(8, 8, Testing::PatternPixels(8, 8)), "image/jpeg");
         });
@@ -259,6 +263,21 @@ TEST_F(WebRequestTest, DestroyingARequestInFlightAbandonsIt) {
     request.reset();
     EXPECT_EQ(Engine::WebTransfers::InFlightCount(), 0);
     Engine::PlayerLoop::RunFrame(0.0625f);
+}
+
+TEST_F(WebRequestTest, ATextureDownloadDecodesAwayFromTheFrameAndMayBeDroppedMeanwhile) {
+    auto kept = WebRequest::GetTexture(m_Server->Url("/large.png"));
+    auto dropped = WebRequest::GetTexture(m_Server->Url("/large.png"));
+    kept->SendWebRequest();
+    dropped->SendWebRequest();
+    // The body is there once the transfer has ended; the picture comes from the decode after it.
+    EXPECT_TRUE(Testing::RunFramesUntil([&] { return !dropped->Data().empty(); }));
+    dropped.reset();
+    EXPECT_TRUE(Testing::RunFramesUntil([&] { return kept->isDone(); }));
+    ASSERT_EQ(kept->result(), Result::Success);
+    EXPECT_EQ(kept->Texture()->width(), 1024);
+    EXPECT_EQ(kept->Texture()->Pixels(), Testing::PatternPixels(1024, 1024));
+    EXPECT_EQ(Engine::WebTransfers::InFlightCount(), 0);
 }
 
 Engine::Task<std::string> AwaitText(std::shared_ptr<WebRequest> request) {
