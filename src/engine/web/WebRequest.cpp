@@ -104,6 +104,44 @@ struct WebRequest::Transfer {
         return size * count;
     }
 
+    // Everything the library needs to know before the transfer starts.
+    void Configure(WebRequest& request) {
+        curl_easy_setopt(easy, CURLOPT_URL, request.m_Url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.m_Timeout));
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxResponseBytes));
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        if (request.m_Method == "POST") {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.m_Upload.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.m_Upload.c_str());
+        }
+        bool hasContentType = false;
+        for (const auto& [name, value] : request.m_Headers) {
+            // "Name;" is how the library is told to send a header with an empty value.
+            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            headers = curl_slist_append(headers, line.c_str());
+            hasContentType = hasContentType || curl_strequal(name.c_str(), "Content-Type");
+        }
+        // A body goes out as given: no form type guessed for it, and no wait for "100 Continue".
+        if (request.m_Method == "POST" && !hasContentType) {
+            headers = curl_slist_append(headers, "Content-Type:");
+        }
+        headers = curl_slist_append(headers, "Expect:");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    }
+
     CURL* easy;
     curl_slist* headers = nullptr;
     std::size_t maxResponseBytes;
@@ -161,7 +199,6 @@ void WebRequest::SetUploadData(std::string bytes) {
         throw InvalidOperationException("Upload data cannot be set once the request is sent.");
     }
     m_Upload = std::move(bytes);
-    m_HasUpload = true;
 }
 
 void WebRequest::SetTimeout(int seconds) {
@@ -183,42 +220,8 @@ void WebRequest::SendWebRequest() {
         Fail(Result::ConnectionError, "The transfer could not be created.");
         return;
     }
-    CURL* easy = t.easy;
-    curl_easy_setopt(easy, CURLOPT_URL, m_Url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(m_Timeout));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxResponseBytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
-    if (m_Method == "POST") {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Upload.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, m_Upload.c_str());
-    }
-    bool hasContentType = false;
-    for (const auto& [name, value] : m_Headers) {
-        // "Name;" is how the library is told to send a header with an empty value.
-        const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        t.headers = curl_slist_append(t.headers, line.c_str());
-        hasContentType = hasContentType || curl_strequal(name.c_str(), "Content-Type");
-    }
-    // A body goes out as given: no form type guessed for it, and no wait for "100 Continue".
-    if (m_Method == "POST" && !hasContentType) {
-        t.headers = curl_slist_append(t.headers, "Content-Type:");
-    }
-    t.headers = curl_slist_append(t.headers, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
-    t.attached = WebTransfers::Attach(easy);
+    t.Configure(*this);
+    t.attached = WebTransfers::Attach(t.easy);
     if (!t.attached) {
         Fail(Result::ConnectionError, "The transfer could not be started.");
     }

@@ -92,7 +92,6 @@ private:
     bool m_DecodesTexture;
     std::vector<std::pair<std::string, std::string>> m_Headers;
     std::string m_Upload;
-    bool m_HasUpload = false;
     int m_Timeout = 0;
     bool m_Sent = false;
     Result m_Result = Result::InProgress;
