@@ -3,6 +3,7 @@
 #include "corvane/core/ErasedPointer.h"
 #include "engine/base/Delegate.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -173,10 +174,24 @@ public:
 
     explicit operator bool() const noexcept { return m_Callable != nullptr; }
 
+    // True once the listener's object is gone (see Engine::Delegate::Expired).
+    bool Expired() const { return m_Callable && m_Callable->Expired(); }
+
     // Calls the listener when its parameters fit the arguments, position by position; answers
-    // whether it was called. A null delegate fits nothing.
+    // whether it was called. A null delegate fits nothing. Arguments of exactly the parameters'
+    // types, the common case, are told apart by one comparison per parameter and handed on as they
+    // are; only the others go through the conversions.
     bool TryInvoke(std::span<const EventArgument> arguments) const {
-        return m_Callable && m_Callable->parameterCount == arguments.size() && m_Callable->TryInvoke(arguments);
+        if (!m_Callable || m_Callable->parameterCount != arguments.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            if (arguments[i].type->declared != *m_Callable->signature[i]) {
+                return m_Callable->TryConvert(arguments);
+            }
+        }
+        m_Callable->InvokeExact(arguments);
+        return true;
     }
 
     friend bool operator==(const AnyDelegate& a, const AnyDelegate& b) noexcept {
@@ -188,20 +203,38 @@ public:
 
 private:
     struct Callable {
-        Callable(Engine::DelegateKey k, std::size_t count) : key(k), parameterCount(count) {}
+        Callable(Engine::DelegateKey k, std::size_t count, const std::type_info* const* types)
+            : key(k), parameterCount(count), signature(types) {}
         virtual ~Callable() = default;
-        virtual bool TryInvoke(std::span<const EventArgument> arguments) const = 0;
+        virtual void InvokeExact(std::span<const EventArgument> arguments) const = 0;
+        virtual bool TryConvert(std::span<const EventArgument> arguments) const = 0;
+        virtual bool Expired() const = 0;
 
         const Engine::DelegateKey key;
         const std::size_t parameterCount;
+        // The declared type of each parameter's EventValue.
+        const std::type_info* const* const signature;
     };
 
     template <class... Args>
     struct Typed final : Callable {
-        explicit Typed(Engine::Action<Args...> h) : Callable(h.Key(), sizeof...(Args)), handler(std::move(h)) {}
+        static constexpr std::array<const std::type_info*, sizeof...(Args) + 1> kSignature{
+            &typeid(EventValue<Args>)..., nullptr};
 
-        bool TryInvoke(std::span<const EventArgument> arguments) const override {
+        explicit Typed(Engine::Action<Args...> h)
+            : Callable(h.Key(), sizeof...(Args), kSignature.data()), handler(std::move(h)) {}
+
+        void InvokeExact(std::span<const EventArgument> arguments) const override {
+            CallExact(arguments, std::index_sequence_for<Args...>{});
+        }
+        bool TryConvert(std::span<const EventArgument> arguments) const override {
             return Bind(arguments, std::index_sequence_for<Args...>{});
+        }
+        bool Expired() const override { return handler.Expired(); }
+
+        template <std::size_t... I>
+        void CallExact([[maybe_unused]] std::span<const EventArgument> arguments, std::index_sequence<I...>) const {
+            handler(*static_cast<const EventValue<Args>*>(arguments[I].value)...);
         }
 
         template <std::size_t... I>

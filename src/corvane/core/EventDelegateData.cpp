@@ -20,23 +20,30 @@ private:
 };
 
 bool EventDelegateData::AddHandler(AnyDelegate handler) {
-    if (std::find(m_ListExist.begin(), m_ListExist.end(), handler) != m_ListExist.end()) {
+    if (FindLive(m_ListExist, handler) != m_ListExist.end()) {
         return false;
     }
     if (m_IsExecute) {
         m_AddList.push_back(std::move(handler));
         m_Dirty = true;
     } else {
+        DropExpired();
         m_ListExist.push_back(std::move(handler));
     }
     return true;
 }
 
 void EventDelegateData::RmvHandler(const AnyDelegate& handler) {
+    // A listener whose object is gone is no longer listed, and may not take out a live one that
+    // compares equal (another object at the same address).
+    if (handler.Expired()) {
+        return;
+    }
     if (m_IsExecute) {
         m_DeleteList.push_back(handler);
         m_Dirty = true;
     } else {
+        DropExpired();
         RemoveFirst(m_ListExist, handler);
     }
 }
@@ -57,6 +64,7 @@ void EventDelegateData::CheckModify() {
         return;
     }
     m_Dirty = false;
+    DropExpired();
     m_ListExist.insert(m_ListExist.end(), std::make_move_iterator(m_AddList.begin()),
                        std::make_move_iterator(m_AddList.end()));
     m_AddList.clear();
@@ -66,8 +74,18 @@ void EventDelegateData::CheckModify() {
     m_DeleteList.clear();
 }
 
+void EventDelegateData::DropExpired() {
+    std::erase_if(m_ListExist, [](const AnyDelegate& listed) { return listed.Expired(); });
+}
+
+std::vector<AnyDelegate>::iterator EventDelegateData::FindLive(std::vector<AnyDelegate>& list,
+                                                              const AnyDelegate& handler) {
+    return std::find_if(list.begin(), list.end(),
+                        [&handler](const AnyDelegate& listed) { return listed == handler && !listed.Expired(); });
+}
+
 void EventDelegateData::RemoveFirst(std::vector<AnyDelegate>& list, const AnyDelegate& handler) {
-    const auto found = std::find(list.begin(), list.end(), handler);
+    const auto found = FindLive(list, handler);
     if (found != list.end()) {
         list.erase(found);
     }

@@ -10,6 +10,11 @@ namespace Corvane {
 // The listeners of one event id, in registration order, whatever their parameter lists. While a
 // dispatch of the event is under way the list is left alone: adds and removals wait in their own
 // lists until the outermost dispatch ends, so every walk sees the list it began with.
+//
+// A listener whose object is gone (AnyDelegate::Expired) is skipped by a dispatch, matches no add
+// or removal (a new object at a freed one's address is another object), and is dropped from the
+// list at the next add or removal for the id that is not made during a dispatch, or at the end of
+// a dispatch that queued changes; a dispatch alone does not pay for looking.
 class EventDelegateData {
 public:
     explicit EventDelegateData(int eventType) : m_EventType(eventType) {}
@@ -33,6 +38,8 @@ private:
 
     // The end of a dispatch: the outermost one applies the queued adds, then the queued removals.
     void CheckModify();
+    void DropExpired();
+    static std::vector<AnyDelegate>::iterator FindLive(std::vector<AnyDelegate>& list, const AnyDelegate& handler);
     static void RemoveFirst(std::vector<AnyDelegate>& list, const AnyDelegate& handler);
 
     const int m_EventType;

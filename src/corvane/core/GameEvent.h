@@ -18,6 +18,7 @@ namespace Corvane {
 //
 // The listener's parameter types are named at the call, as in
 //   GameEvent::AddEventListener<int>(kGoldChanged, Engine::Action<int>(this, &Hud::OnGold));
+// or, for a member function, taken from it: GameEvent::AddEventListener(kGoldChanged, this, &Hud::OnGold);
 // and a send's declared types are those of its arguments, or the ones named explicitly:
 //   GameEvent::Send<std::shared_ptr<Unit>>(kSelected, tank);
 // A general callback (AnyDelegate) sent as an argument is declared as AnyDelegate.
@@ -40,6 +41,20 @@ public:
         return Dispatcher().AddEventListener(RuntimeId::ToRuntimeId(eventType), AnyDelegate(std::move(handler)));
     }
 
+    // A member function bound to the object in one call, as in
+    //   GameEvent::AddEventListener(kGoldChanged, this, &Hud::OnGold);
+    template <class C, Engine::MethodOf<C> M>
+    static bool AddEventListener(int eventType, C* object, M method) {
+        static_assert(Engine::kMethodArity<M> <= 6, "a listener by id takes at most six parameters");
+        return Dispatcher().AddEventListener(eventType, AnyDelegate(Engine::MethodAction<M>(object, method)));
+    }
+    template <class C, Engine::MethodOf<C> M>
+    static bool AddEventListener(const Engine::NullableString& eventType, C* object, M method) {
+        static_assert(Engine::kMethodArity<M> <= 5, "a listener by name takes at most five parameters");
+        return Dispatcher().AddEventListener(RuntimeId::ToRuntimeId(eventType),
+                                             AnyDelegate(Engine::MethodAction<M>(object, method)));
+    }
+
     template <class... Args>
     static void RemoveEventListener(int eventType, std::type_identity_t<Engine::Action<Args...>> handler) {
         static_assert(sizeof...(Args) <= 5, "a typed removal takes a listener of at most five parameters");
@@ -50,6 +65,14 @@ public:
                                     std::type_identity_t<Engine::Action<Args...>> handler) {
         static_assert(sizeof...(Args) <= 5, "a typed removal takes a listener of at most five parameters");
         RemoveEventListener(eventType, AnyDelegate(std::move(handler)));
+    }
+    template <class C, Engine::MethodOf<C> M>
+    static void RemoveEventListener(int eventType, C* object, M method) {
+        RemoveEventListener(eventType, AnyDelegate(Engine::MethodAction<M>(object, method)));
+    }
+    template <class C, Engine::MethodOf<C> M>
+    static void RemoveEventListener(const Engine::NullableString& eventType, C* object, M method) {
+        RemoveEventListener(eventType, AnyDelegate(Engine::MethodAction<M>(object, method)));
     }
     static void RemoveEventListener(int eventType, const AnyDelegate& handler);
     static void RemoveEventListener(const Engine::NullableString& eventType, const AnyDelegate& handler);

@@ -30,10 +30,20 @@ public:
         }
     }
 
-    // Removes every recorded registration, in the order made; may be called again.
+    template <class C, Engine::MethodOf<C> M>
+    void AddEvent(int eventType, C* object, M method) {
+        AddAction(eventType, Engine::MethodAction<M>(object, method));
+    }
+
+    // Removes every recorded registration, in the order made; may be called again. A registration
+    // whose listener's object is gone is dropped by the bus itself.
     void Clear();
 
 private:
+    template <class... Args>
+    void AddAction(int eventType, Engine::Action<Args...> handler) {
+        AddEvent<Args...>(eventType, std::move(handler));
+    }
     void AddEventImp(int eventType, AnyDelegate handler);
 
     std::vector<int> m_ListEventTypes;

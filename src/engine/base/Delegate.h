@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Exception.h"
+#include "engine/base/ObjectLife.h"
 
 #include <array>
 #include <atomic>
@@ -42,6 +43,15 @@ public:
     // Defined in the engine library, so that every library loaded at run time draws from one counter.
     static DelegateKey Unique();
 
+    // The function pointer or member pointer the key was made from, as the type it was made from.
+    template <class T>
+    T Bound() const noexcept {
+        static_assert(sizeof(T) <= sizeof(m_Bytes) && std::is_trivially_copyable_v<T>);
+        T bound;
+        std::memcpy(&bound, m_Bytes.data(), sizeof(bound));
+        return bound;
+    }
+
     // The object the delegate is bound to (null for free functions and plain callables).
     const void* Target() const noexcept { return m_Object; }
 
@@ -66,11 +76,19 @@ private:
     std::array<unsigned char, 16> m_Bytes{};
 };
 
+class Object;
+
 template <class Signature>
 class Delegate;
 
 // A callable with C#-delegate equality. An empty delegate is "null": calling it raises
 // NullReferenceException.
+//
+// A binding to a member function is held in the delegate itself (the object, the member pointer in
+// the key, and a thunk that calls one through the other), so making, copying and calling one never
+// allocates; only other callables go through a std::function. A delegate bound to an engine object
+// (an Engine::Object) watches that object's life record: once the object is freed the call is
+// skipped and answers R{}, and Expired() tells a list that the entry can go.
 template <class R, class... Args>
 class Delegate<R(Args...)> {
 public:
@@ -79,46 +97,39 @@ public:
 
     Delegate(R (*function)(Args...)) {
         if (function != nullptr) {
-            m_Call = function;
+            m_Thunk = &CallFunction;
             m_Key = DelegateKey::ForFunction(function);
         }
     }
 
     template <class C, class Base, class MR, class... MArgs>
         requires std::is_base_of_v<Base, C>
-    Delegate(C* object, MR (Base::*member)(MArgs...))
-        : m_Call([object, member](Args... args) -> R { return (object->*member)(std::forward<Args>(args)...); }),
-          m_Key(DelegateKey::ForMember(static_cast<const Base*>(object), member)) {
-        RequireObject(object);
+    Delegate(C* object, MR (Base::*member)(MArgs...)) {
+        BindMember<Base>(object, member);
     }
 
     template <class C, class Base, class MR, class... MArgs>
         requires std::is_base_of_v<Base, C>
-    Delegate(const C* object, MR (Base::*member)(MArgs...) const)
-        : m_Call([object, member](Args... args) -> R { return (object->*member)(std::forward<Args>(args)...); }),
-          m_Key(DelegateKey::ForMember(static_cast<const Base*>(object), member)) {
-        RequireObject(object);
+    Delegate(const C* object, MR (Base::*member)(MArgs...) const) {
+        BindMember<const Base>(object, member);
     }
 
     // Bound weakly: once the object is gone the call does nothing (and answers R{}).
     template <class C, class Base, class MR, class... MArgs>
         requires std::is_base_of_v<Base, C>
-    Delegate(const std::shared_ptr<C>& object, MR (Base::*member)(MArgs...))
-        : m_Call([weak = std::weak_ptr<C>(object), member](Args... args) -> R {
-              if (auto strong = weak.lock()) {
-                  return (strong.get()->*member)(std::forward<Args>(args)...);
-              }
-              return R();
-          }),
-          m_Key(DelegateKey::ForMember(static_cast<const Base*>(object.get()), member)) {
-        RequireObject(object.get());
+    Delegate(const std::shared_ptr<C>& object, MR (Base::*member)(MArgs...)) {
+        BindMember<Base>(object.get(), member);
+        m_Owner = object;
+        m_Weak = true;
+        m_Thunk = &CallOwnedMember<Base, decltype(member)>;
     }
 
     // Any other callable: equal only to its own copies.
     template <class F>
         requires(!std::is_convertible_v<F, R (*)(Args...)> && !std::is_same_v<std::decay_t<F>, Delegate> &&
                  std::is_invocable_r_v<R, F&, Args...>)
-    Delegate(F&& callable) : m_Call(std::forward<F>(callable)), m_Key(DelegateKey::Unique()) {}
+    Delegate(F&& callable)
+        : m_Thunk(&CallCallable), m_Key(DelegateKey::Unique()), m_Call(std::forward<F>(callable)) {}
 
     // A captureless lambda decays to a function pointer and is then keyed by that pointer, so the
     // same lambda expression compares equal to itself each time it is turned into a delegate.
@@ -127,15 +138,21 @@ public:
                  !std::is_pointer_v<std::decay_t<F>>)
     Delegate(F&& callable) : Delegate(static_cast<R (*)(Args...)>(callable)) {}
 
-    explicit operator bool() const noexcept { return static_cast<bool>(m_Call); }
+    explicit operator bool() const noexcept { return m_Thunk != nullptr; }
     const DelegateKey& Key() const noexcept { return m_Key; }
     const void* Target() const noexcept { return m_Key.Target(); }
 
+    // True once the object the delegate is bound to is gone (an engine object freed, or the last
+    // owner of a weakly bound one let go): calls do nothing from then on.
+    bool Expired() const noexcept {
+        return (m_Life != nullptr && m_Life->freed) || (m_Weak && m_Owner.expired());
+    }
+
     R operator()(Args... args) const {
-        if (!m_Call) {
+        if (m_Thunk == nullptr) {
             throw NullReferenceException();
         }
-        return m_Call(std::forward<Args>(args)...);
+        return m_Thunk(*this, std::forward<Args>(args)...);
     }
     R Invoke(Args... args) const { return (*this)(std::forward<Args>(args)...); }
 
@@ -145,14 +162,68 @@ public:
     friend bool operator==(const Delegate& a, std::nullptr_t) noexcept { return !a; }
 
 private:
+    using Thunk = R (*)(const Delegate& self, Args... args);
+
     static void RequireObject(const void* object) {
         if (object == nullptr) {
             throw ArgumentNullException("Delegate to an instance method cannot have null 'this'.");
         }
     }
 
-    std::function<R(Args...)> m_Call;
+    template <class Receiver, class C, class M>
+    void BindMember(C* object, M member) {
+        RequireObject(object);
+        m_Receiver = const_cast<void*>(static_cast<const void*>(static_cast<Receiver*>(object)));
+        m_Key = DelegateKey::ForMember(static_cast<const Receiver*>(object), member);
+        if constexpr (std::is_base_of_v<Object, C>) {
+            m_Life = LifeOf(object);
+            m_Thunk = &CallLiveMember<Receiver, M>;
+        } else {
+            m_Thunk = &CallMember<Receiver, M>;
+        }
+    }
+
+    // Dependent on the object's type, so that Object is complete only where a binding to one is made.
+    template <class C>
+    static std::shared_ptr<const ObjectLife> LifeOf(const C* object) {
+        return object->Life();
+    }
+
+    static R CallFunction(const Delegate& self, Args... args) {
+        return self.m_Key.template Bound<R (*)(Args...)>()(std::forward<Args>(args)...);
+    }
+
+    template <class Receiver, class M>
+    static R CallMember(const Delegate& self, Args... args) {
+        const M member = self.m_Key.template Bound<M>();
+        return (static_cast<Receiver*>(self.m_Receiver)->*member)(std::forward<Args>(args)...);
+    }
+
+    template <class Receiver, class M>
+    static R CallLiveMember(const Delegate& self, Args... args) {
+        if (self.m_Life->freed) {
+            return R();
+        }
+        return CallMember<Receiver, M>(self, std::forward<Args>(args)...);
+    }
+
+    template <class Receiver, class M>
+    static R CallOwnedMember(const Delegate& self, Args... args) {
+        if (const auto strong = self.m_Owner.lock()) {
+            return CallMember<Receiver, M>(self, std::forward<Args>(args)...);
+        }
+        return R();
+    }
+
+    static R CallCallable(const Delegate& self, Args... args) { return self.m_Call(std::forward<Args>(args)...); }
+
+    Thunk m_Thunk = nullptr;
+    void* m_Receiver = nullptr;
     DelegateKey m_Key;
+    std::shared_ptr<const ObjectLife> m_Life;
+    std::weak_ptr<const void> m_Owner;
+    bool m_Weak = false;
+    std::function<R(Args...)> m_Call;
 };
 
 // Shorthands for the C# Action and Func families.
@@ -160,5 +231,31 @@ template <class... Args>
 using Action = Delegate<void(Args...)>;
 template <class R, class... Args>
 using Func = Delegate<R(Args...)>;
+
+namespace DelegateDetail {
+
+template <class M>
+struct Method;
+template <class C, class... Args>
+struct Method<void (C::*)(Args...)> {
+    using Action = Engine::Action<Args...>;
+    static constexpr std::size_t kArity = sizeof...(Args);
+};
+template <class C, class... Args>
+struct Method<void (C::*)(Args...) const> : Method<void (C::*)(Args...)> {};
+
+} // namespace DelegateDetail
+
+// The Action a void member function makes, for operations that take (object, &Class::Method) in
+// one call, the C++ form of a C# method group.
+template <class M>
+using MethodAction = typename DelegateDetail::Method<M>::Action;
+template <class M>
+inline constexpr std::size_t kMethodArity = DelegateDetail::Method<M>::kArity;
+
+// A void member function that can be bound to the object.
+template <class M, class C>
+concept MethodOf = requires { typename DelegateDetail::Method<M>::Action; } &&
+                   std::is_constructible_v<MethodAction<M>, C*, M>;
 
 } // namespace Engine

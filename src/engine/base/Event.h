@@ -3,6 +3,7 @@
 #include "engine/base/Delegate.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace Engine {
 // A multicast delegate: handlers run in the order added; duplicates are allowed; removal takes out
 // the last equal handler. A raise walks the list as it was when the raise began, so handlers may
 // add or remove handlers (even themselves) while it runs; an exception stops the walk.
+//
+// A handler bound to an object that is gone (Delegate::Expired) is skipped by a raise, matches no
+// removal or lookup (a new object at the freed one's address is another object), is not counted,
+// and is dropped the next time the list is rebuilt (at an add or a removal).
 template <class... Args>
 class Event {
 public:
@@ -20,32 +25,42 @@ public:
         if (!handler) {
             return;
         }
-        auto next = m_Handlers ? std::make_shared<List>(*m_Handlers) : std::make_shared<List>();
+        auto next = LiveCopy();
         next->push_back(std::move(handler));
         m_Handlers = std::move(next);
     }
 
     // Answers whether a handler was removed.
     bool Remove(const Handler& handler) {
-        if (!m_Handlers || !handler) {
+        if (!m_Handlers || !handler || handler.Expired()) {
             return false;
         }
-        for (auto i = m_Handlers->size(); i-- > 0;) {
-            if ((*m_Handlers)[i] == handler) {
-                auto next = std::make_shared<List>(*m_Handlers);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                m_Handlers = next->empty() ? nullptr : std::move(next);
-                return true;
+        const auto found = std::find_if(m_Handlers->rbegin(), m_Handlers->rend(),
+                                        [&handler](const Handler& h) { return IsLiveMatch(h, handler); });
+        if (found == m_Handlers->rend()) {
+            return false;
+        }
+        const Handler* removed = &*found;
+        auto next = std::make_shared<List>();
+        for (const Handler& h : *m_Handlers) {
+            if (&h != removed && !h.Expired()) {
+                next->push_back(h);
             }
         }
-        return false;
+        m_Handlers = next->empty() ? nullptr : std::move(next);
+        return true;
     }
 
     void Clear() noexcept { m_Handlers.reset(); }
-    bool Empty() const noexcept { return !m_Handlers; }
-    std::size_t Count() const noexcept { return m_Handlers ? m_Handlers->size() : 0; }
+    bool Empty() const noexcept { return Count() == 0; }
+    std::size_t Count() const noexcept {
+        return m_Handlers ? static_cast<std::size_t>(std::count_if(m_Handlers->begin(), m_Handlers->end(),
+                                                                   [](const Handler& h) { return !h.Expired(); }))
+                          : 0;
+    }
     bool Contains(const Handler& handler) const {
-        return m_Handlers && std::find(m_Handlers->begin(), m_Handlers->end(), handler) != m_Handlers->end();
+        return m_Handlers && !handler.Expired() && std::any_of(m_Handlers->begin(), m_Handlers->end(),
+                                         [&handler](const Handler& h) { return IsLiveMatch(h, handler); });
     }
 
     void Invoke(const Args&... args) const {
@@ -70,6 +85,20 @@ public:
 
 private:
     using List = std::vector<Handler>;
+
+    static bool IsLiveMatch(const Handler& listed, const Handler& wanted) {
+        return listed == wanted && !listed.Expired();
+    }
+
+    std::shared_ptr<List> LiveCopy() const {
+        auto next = std::make_shared<List>();
+        if (m_Handlers) {
+            std::copy_if(m_Handlers->begin(), m_Handlers->end(), std::back_inserter(*next),
+                         [](const Handler& h) { return !h.Expired(); });
+        }
+        return next;
+    }
+
     std::shared_ptr<const List> m_Handlers;
 };
 

@@ -40,6 +40,7 @@ Object::Object(const Object& other) : Object(other.m_Name) {}
 
 Object::~Object() {
     MarkDestroyed();
+    m_Life->freed = true;
 }
 
 void Object::Destroy(Object* obj) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/ObjectLife.h"
 #include "engine/base/Type.h"
 
 #include <memory>
@@ -11,11 +12,6 @@ namespace Engine {
 class Component;
 class GameObject;
 class Transform;
-
-// Shared by an object and every handle to it, so that a handle can tell when the object is gone.
-struct ObjectLife {
-    bool alive = true;
-};
 
 // The base of everything the engine owns and can destroy: game objects, components and assets.
 // Destruction is separate from freeing: a destroyed object answers IsDestroyed() and reads as null
@@ -35,7 +31,7 @@ public:
 
     // True once destruction took effect (not while a deferred Destroy is pending).
     bool IsDestroyed() const noexcept { return !m_Life->alive; }
-    // What ObjRef watches.
+    // What ObjRef and delegates bound to the object watch.
     std::shared_ptr<const ObjectLife> Life() const noexcept { return m_Life; }
 
     // Deferred to the end of the frame, in call order; null and destroyed objects are ignored.

@@ -44,6 +44,41 @@ public:
     virtual void RemoveLateUpdateListener(const FrameListener& action) = 0;
     virtual void AddOnApplicationPauseListener(PauseListener action) = 0;
     virtual void RemoveOnApplicationPauseListener(const PauseListener& action) = 0;
+
+    // The same operations for a member function bound to the object in one call, as in
+    // AddUpdateListener(this, &Hud::Tick).
+    template <class C, Engine::MethodOf<C> M>
+    void AddUpdateListener(C* object, M method) {
+        AddUpdateListener(FrameListener(object, method));
+    }
+    template <class C, Engine::MethodOf<C> M>
+    void AddFixedUpdateListener(C* object, M method) {
+        AddFixedUpdateListener(FrameListener(object, method));
+    }
+    template <class C, Engine::MethodOf<C> M>
+    void AddLateUpdateListener(C* object, M method) {
+        AddLateUpdateListener(FrameListener(object, method));
+    }
+    template <class C, Engine::MethodOf<C> M>
+    void RemoveUpdateListener(C* object, M method) {
+        RemoveUpdateListener(FrameListener(object, method));
+    }
+    template <class C, Engine::MethodOf<C> M>
+    void RemoveFixedUpdateListener(C* object, M method) {
+        RemoveFixedUpdateListener(FrameListener(object, method));
+    }
+    template <class C, Engine::MethodOf<C> M>
+    void RemoveLateUpdateListener(C* object, M method) {
+        RemoveLateUpdateListener(FrameListener(object, method));
+    }
+    template <class C, Engine::MethodOf<C> M>
+    void AddOnApplicationPauseListener(C* object, M method) {
+        AddOnApplicationPauseListener(PauseListener(object, method));
+    }
+    template <class C, Engine::MethodOf<C> M>
+    void RemoveOnApplicationPauseListener(C* object, M method) {
+        RemoveOnApplicationPauseListener(PauseListener(object, method));
+    }
 };
 
 } // namespace Corvane::Update

@@ -37,6 +37,14 @@ public:
     void StopCoroutine(Engine::Coroutine* routine) override;
     void StopAllCoroutines() override;
 
+    using IUpdateDriver::AddFixedUpdateListener;
+    using IUpdateDriver::AddLateUpdateListener;
+    using IUpdateDriver::AddOnApplicationPauseListener;
+    using IUpdateDriver::AddUpdateListener;
+    using IUpdateDriver::RemoveFixedUpdateListener;
+    using IUpdateDriver::RemoveLateUpdateListener;
+    using IUpdateDriver::RemoveOnApplicationPauseListener;
+    using IUpdateDriver::RemoveUpdateListener;
     void AddUpdateListener(FrameListener action) override;
     void AddFixedUpdateListener(FrameListener action) override;
     void AddLateUpdateListener(FrameListener action) override;
