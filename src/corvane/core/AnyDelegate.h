@@ -218,8 +218,8 @@ private:
 
     template <class... Args>
     struct Typed final : Callable {
-        static constexpr std::array<const std::type_info*, sizeof...(Args) + 1> kSignature{
-            &typeid(EventValue<Args>)..., nullptr};
+        static constexpr std::array<const std::type_info*, sizeof...(Args) + 1> kSignature{&typeid(EventValue<Args>)...,
+                                                                                           nullptr};
 
         explicit Typed(Engine::Action<Args...> h)
             : Callable(h.Key(), sizeof...(Args), kSignature.data()), handler(std::move(h)) {}

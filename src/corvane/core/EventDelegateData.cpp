@@ -79,7 +79,7 @@ void EventDelegateData::DropExpired() {
 }
 
 std::vector<AnyDelegate>::iterator EventDelegateData::FindLive(std::vector<AnyDelegate>& list,
-                                                              const AnyDelegate& handler) {
+                                                               const AnyDelegate& handler) {
     return std::find_if(list.begin(), list.end(),
                         [&handler](const AnyDelegate& listed) { return listed == handler && !listed.Expired(); });
 }

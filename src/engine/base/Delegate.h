@@ -103,21 +103,18 @@ public:
     }
 
     template <class C, class Base, class MR, class... MArgs>
-        requires std::is_base_of_v<Base, C>
-    Delegate(C* object, MR (Base::*member)(MArgs...)) {
+    requires std::is_base_of_v<Base, C> Delegate(C* object, MR (Base::*member)(MArgs...)) {
         BindMember<Base>(object, member);
     }
 
     template <class C, class Base, class MR, class... MArgs>
-        requires std::is_base_of_v<Base, C>
-    Delegate(const C* object, MR (Base::*member)(MArgs...) const) {
+    requires std::is_base_of_v<Base, C> Delegate(const C* object, MR (Base::*member)(MArgs...) const) {
         BindMember<const Base>(object, member);
     }
 
     // Bound weakly: once the object is gone the call does nothing (and answers R{}).
     template <class C, class Base, class MR, class... MArgs>
-        requires std::is_base_of_v<Base, C>
-    Delegate(const std::shared_ptr<C>& object, MR (Base::*member)(MArgs...)) {
+    requires std::is_base_of_v<Base, C> Delegate(const std::shared_ptr<C>& object, MR (Base::*member)(MArgs...)) {
         BindMember<Base>(object.get(), member);
         m_Owner = object;
         m_Weak = true;
@@ -126,17 +123,16 @@ public:
 
     // Any other callable: equal only to its own copies.
     template <class F>
-        requires(!std::is_convertible_v<F, R (*)(Args...)> && !std::is_same_v<std::decay_t<F>, Delegate> &&
-                 std::is_invocable_r_v<R, F&, Args...>)
-    Delegate(F&& callable)
+    requires(!std::is_convertible_v<F, R (*)(Args...)> && !std::is_same_v<std::decay_t<F>, Delegate> &&
+             std::is_invocable_r_v<R, F&, Args...>) Delegate(F&& callable)
         : m_Thunk(&CallCallable), m_Key(DelegateKey::Unique()), m_Call(std::forward<F>(callable)) {}
 
     // A captureless lambda decays to a function pointer and is then keyed by that pointer, so the
     // same lambda expression compares equal to itself each time it is turned into a delegate.
     template <class F>
-        requires(std::is_convertible_v<F, R (*)(Args...)> && !std::is_same_v<std::decay_t<F>, Delegate> &&
-                 !std::is_pointer_v<std::decay_t<F>>)
-    Delegate(F&& callable) : Delegate(static_cast<R (*)(Args...)>(callable)) {}
+    requires(std::is_convertible_v<F, R (*)(Args...)> && !std::is_same_v<std::decay_t<F>, Delegate> &&
+             !std::is_pointer_v<std::decay_t<F>>) Delegate(F&& callable)
+        : Delegate(static_cast<R (*)(Args...)>(callable)) {}
 
     explicit operator bool() const noexcept { return m_Thunk != nullptr; }
     const DelegateKey& Key() const noexcept { return m_Key; }
@@ -144,9 +140,7 @@ public:
 
     // True once the object the delegate is bound to is gone (an engine object freed, or the last
     // owner of a weakly bound one let go): calls do nothing from then on.
-    bool Expired() const noexcept {
-        return (m_Life != nullptr && m_Life->freed) || (m_Weak && m_Owner.expired());
-    }
+    bool Expired() const noexcept { return (m_Life != nullptr && m_Life->freed) || (m_Weak && m_Owner.expired()); }
 
     R operator()(Args... args) const {
         if (m_Thunk == nullptr) {
@@ -255,7 +249,9 @@ inline constexpr std::size_t kMethodArity = DelegateDetail::Method<M>::kArity;
 
 // A void member function that can be bound to the object.
 template <class M, class C>
-concept MethodOf = requires { typename DelegateDetail::Method<M>::Action; } &&
-                   std::is_constructible_v<MethodAction<M>, C*, M>;
+concept MethodOf = requires {
+    typename DelegateDetail::Method<M>::Action;
+}
+&&std::is_constructible_v<MethodAction<M>, C*, M>;
 
 } // namespace Engine

@@ -59,8 +59,9 @@ public:
                           : 0;
     }
     bool Contains(const Handler& handler) const {
-        return m_Handlers && !handler.Expired() && std::any_of(m_Handlers->begin(), m_Handlers->end(),
-                                         [&handler](const Handler& h) { return IsLiveMatch(h, handler); });
+        return m_Handlers && !handler.Expired() &&
+               std::any_of(m_Handlers->begin(), m_Handlers->end(),
+                           [&handler](const Handler& h) { return IsLiveMatch(h, handler); });
     }
 
     void Invoke(const Args&... args) const {

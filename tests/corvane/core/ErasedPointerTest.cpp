@@ -1,6 +1,7 @@
 #include "corvane/core/ErasedPointer.h"
 
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -71,11 +72,47 @@ TEST(ErasedPointerTest, ConvertsToPublicUnambiguousBasesOnly) {
     }
 }
 
+// Where a virtual base lies from a pointer of one static type depends on the whole object, so a
+// conversion learnt on one object must not be reused for another whose layout differs.
+struct Shared {
+    virtual ~Shared() = default;
+};
+struct Part : virtual Shared {};
+struct Small : Part {};
+struct Padded : Part {
+    char pad[64] = {};
+};
+struct Pair : Small, Padded {};
+
+TEST(ErasedPointerTest, RepeatedConversionsFollowEachObjectsLayout) {
+    Small small;
+    Padded padded;
+    Pair pair;
+    const std::pair<Part*, Shared*> cases[] = {
+        {&small, &small},
+        {&padded, &padded},
+        {static_cast<Small*>(&pair), &pair},
+        {static_cast<Padded*>(&pair), &pair},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [part, shared] : cases) {
+            const auto converted = Corvane::ErasedPointer(part).As<Shared>();
+            ASSERT_TRUE(converted.has_value());
+            EXPECT_EQ(*converted, shared) << "round " << round;
+            EXPECT_FALSE(Corvane::ErasedPointer(part).As<Unrelated>().has_value());
+        }
+    }
+}
+
 TEST(ErasedPointerTest, NullConvertsLikeAnyOtherPointer) {
-    const auto converted = Corvane::ErasedPointer(static_cast<Both*>(nullptr)).As<Right>();
-    ASSERT_TRUE(converted.has_value());
-    EXPECT_EQ(*converted, nullptr);
-    EXPECT_FALSE(Corvane::ErasedPointer(static_cast<Both*>(nullptr)).As<Unrelated>().has_value());
+    Both both;
+    for (int round = 0; round < 2; ++round) {
+        const auto converted = Corvane::ErasedPointer(static_cast<Both*>(nullptr)).As<Right>();
+        ASSERT_TRUE(converted.has_value());
+        EXPECT_EQ(*converted, nullptr);
+        EXPECT_FALSE(Corvane::ErasedPointer(static_cast<Both*>(nullptr)).As<Unrelated>().has_value());
+        EXPECT_EQ(Corvane::ErasedPointer(&both).As<Right>(), static_cast<Right*>(&both));
+    }
 }
 
 TEST(ErasedPointerTest, SharedConversionSharesOwnership) {
