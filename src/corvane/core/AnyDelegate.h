@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,13 +39,61 @@ struct DeclaredType {
     AnyDelegate (*general)(const void* value) = nullptr;
 };
 
-// One argument of a send: the value, seen as its declared type.
+// A shared pointer made for one send by converting its argument to a base type, kept for the rest
+// of the send so that every listener of that base type is handed the same one (a conversion shares
+// ownership, which costs two atomic operations; once per send, not once per listener).
+class ConvertedShared {
+public:
+    ConvertedShared() = default;
+    ConvertedShared(const ConvertedShared&) = delete;
+    ConvertedShared& operator=(const ConvertedShared&) = delete;
+    ~ConvertedShared() {
+        if (m_Destroy != nullptr) {
+            m_Destroy(m_Storage);
+        }
+    }
+
+    bool Empty() const noexcept { return m_Type == nullptr; }
+
+    // The kept pointer when it is a shared_ptr<X>; null otherwise.
+    template <class X>
+    const std::shared_ptr<X>* Find() const {
+        return m_Type != nullptr && *m_Type == typeid(X) ? Held<X>() : nullptr;
+    }
+
+    // Keeps the pointer (only while empty) and answers it.
+    template <class X>
+    const std::shared_ptr<X>& Keep(std::shared_ptr<X> converted) {
+        static_assert(sizeof(std::shared_ptr<X>) <= sizeof(m_Storage) &&
+                      alignof(std::shared_ptr<X>) <= alignof(std::shared_ptr<void>));
+        new (m_Storage) std::shared_ptr<X>(std::move(converted));
+        m_Type = &typeid(X);
+        m_Destroy = [](unsigned char* storage) {
+            std::launder(reinterpret_cast<std::shared_ptr<X>*>(storage))->~shared_ptr();
+        };
+        return *Held<X>();
+    }
+
+private:
+    template <class X>
+    const std::shared_ptr<X>* Held() const {
+        return std::launder(reinterpret_cast<const std::shared_ptr<X>*>(m_Storage));
+    }
+
+    alignas(std::shared_ptr<void>) unsigned char m_Storage[sizeof(std::shared_ptr<void>)];
+    const std::type_info* m_Type = nullptr;
+    void (*m_Destroy)(unsigned char* storage) = nullptr;
+};
+
+// One argument of a send: the value, seen as its declared type, and where the send keeps a
+// conversion of it (none for an argument made outside a send).
 struct EventArgument {
     const void* value;
     const DeclaredType* type;
+    ConvertedShared* converted = nullptr;
 
     template <class T>
-    static EventArgument Of(const T& value);
+    static EventArgument Of(const T& value, ConvertedShared* converted = nullptr);
 };
 
 namespace EventDetail {
@@ -128,12 +177,23 @@ public:
         if (argument.type->sharedPointer == nullptr) {
             return false;
         }
+        if (argument.converted != nullptr) {
+            if (const std::shared_ptr<X>* kept = argument.converted->template Find<X>()) {
+                m_Value = kept;
+                return true;
+            }
+        }
         const std::optional<X*> converted = argument.type->sharedPointer(argument.value).template As<X>();
         if (!converted) {
             return false;
         }
-        m_Converted = std::shared_ptr<X>(argument.type->owner(argument.value), *converted);
-        m_Value = &m_Converted;
+        std::shared_ptr<X> shared(argument.type->owner(argument.value), *converted);
+        if (argument.converted != nullptr && argument.converted->Empty()) {
+            m_Value = &argument.converted->Keep(std::move(shared));
+        } else {
+            m_Converted = std::move(shared);
+            m_Value = &m_Converted;
+        }
         return true;
     }
     const std::shared_ptr<X>& Get() const { return *m_Value; }
@@ -150,10 +210,15 @@ inline constexpr bool kIsListenerParameter =
 
 } // namespace EventDetail
 
+// Names one list of declared types: one address per list (within one library), so that a listener
+// can remember which sends it fits exactly.
+template <class... T>
+inline constexpr char kEventSignature = 0;
+
 template <class T>
-EventArgument EventArgument::Of(const T& value) {
+EventArgument EventArgument::Of(const T& value, ConvertedShared* converted) {
     static_assert(std::is_same_v<T, EventValue<T>>, "an event argument is passed as its EventValue");
-    return EventArgument{&value, &EventDetail::DeclaredTypeOf<T>::value};
+    return EventArgument{&value, &EventDetail::DeclaredTypeOf<T>::value, converted};
 }
 
 // The general callback type: a listener of any parameter list, equal to another when both call the
@@ -179,17 +244,31 @@ public:
 
     // Calls the listener when its parameters fit the arguments, position by position; answers
     // whether it was called. A null delegate fits nothing. Arguments of exactly the parameters'
-    // types, the common case, are told apart by one comparison per parameter and handed on as they
-    // are; only the others go through the conversions.
-    bool TryInvoke(std::span<const EventArgument> arguments) const {
-        if (!m_Callable || m_Callable->parameterCount != arguments.size()) {
+    // types, the common case, are handed on as they are; only the others go through the
+    // conversions. A send that names its list of types (kEventSignature) is told apart by one
+    // comparison once the listener has fitted that list before.
+    bool TryInvoke(std::span<const EventArgument> arguments, const void* signature = nullptr) const {
+        if (!m_Callable) {
             return false;
         }
-        for (std::size_t i = 0; i < arguments.size(); ++i) {
-            if (arguments[i].type->declared != *m_Callable->signature[i]) {
-                return m_Callable->TryConvert(arguments);
-            }
+        if (signature != nullptr && m_Callable->fitted == signature) {
+            m_Callable->InvokeExact(arguments);
+            return true;
         }
+        if (signature != nullptr && m_Callable->converted == signature) {
+            return m_Callable->TryConvert(arguments);
+        }
+        if (m_Callable->parameterCount != arguments.size()) {
+            return false;
+        }
+        if (!FitsExactly(arguments)) {
+            const bool called = m_Callable->TryConvert(arguments);
+            if (called) {
+                m_Callable->converted = signature;
+            }
+            return called;
+        }
+        m_Callable->fitted = signature;
         m_Callable->InvokeExact(arguments);
         return true;
     }
@@ -214,7 +293,20 @@ private:
         const std::size_t parameterCount;
         // The declared type of each parameter's EventValue.
         const std::type_info* const* const signature;
+        // The last lists of declared types that fitted exactly, and through conversions (the bus is
+        // used on the main thread).
+        mutable const void* fitted = nullptr;
+        mutable const void* converted = nullptr;
     };
+
+    bool FitsExactly(std::span<const EventArgument> arguments) const {
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            if (arguments[i].type->declared != *m_Callable->signature[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     template <class... Args>
     struct Typed final : Callable {

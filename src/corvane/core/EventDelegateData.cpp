@@ -48,10 +48,10 @@ void EventDelegateData::RmvHandler(const AnyDelegate& handler) {
     }
 }
 
-void EventDelegateData::Callback(std::span<const EventArgument> arguments) {
+void EventDelegateData::Callback(std::span<const EventArgument> arguments, const void* signature) {
     const DispatchScope scope(*this);
     for (const AnyDelegate& handler : m_ListExist) {
-        handler.TryInvoke(arguments);
+        handler.TryInvoke(arguments, signature);
     }
 }
 

@@ -29,9 +29,10 @@ public:
     // Takes out the first equal listener (at the end of the dispatch when one is under way).
     void RmvHandler(const AnyDelegate& handler);
 
-    // Calls, in order, every current listener whose parameters fit the arguments. An exception
-    // from a listener ends the walk and goes on to the caller, after the end of the dispatch.
-    void Callback(std::span<const EventArgument> arguments = {});
+    // Calls, in order, every current listener whose parameters fit the arguments (whose list of
+    // types the signature names, see kEventSignature). An exception from a listener ends the walk
+    // and goes on to the caller, after the end of the dispatch.
+    void Callback(std::span<const EventArgument> arguments = {}, const void* signature = nullptr);
 
 private:
     class DispatchScope;

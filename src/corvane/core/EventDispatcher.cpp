@@ -32,14 +32,14 @@ void EventDispatcher::RemoveEventListener(int eventType, const AnyDelegate& hand
     }
 }
 
-void EventDispatcher::Dispatch(int eventType, std::span<const EventArgument> arguments) {
+void EventDispatcher::Dispatch(int eventType, std::span<const EventArgument> arguments, const void* signature) {
     Tables& tables = Statics();
     if (!tables.m_Retired.empty()) {
         FreeRetired(tables);
     }
     const auto entry = tables.m_EventTable.find(eventType);
     if (entry != tables.m_EventTable.end()) {
-        entry->second->Callback(arguments);
+        entry->second->Callback(arguments, signature);
     }
 }
 

@@ -41,7 +41,7 @@ private:
     };
     static Tables& Statics();
     static void FreeRetired(Tables& tables);
-    static void Dispatch(int eventType, std::span<const EventArgument> arguments);
+    static void Dispatch(int eventType, std::span<const EventArgument> arguments, const void* signature);
 
     template <class A>
     static decltype(auto) AsEventValue(A&& arg) {
@@ -58,8 +58,10 @@ private:
 
     template <class... T>
     static void Pack(int eventType, const T&... values) {
-        const std::array<EventArgument, sizeof...(T)> arguments{EventArgument::Of(values)...};
-        Dispatch(eventType, arguments);
+        std::array<ConvertedShared, sizeof...(T)> converted;
+        ConvertedShared* slot = converted.data();
+        const std::array<EventArgument, sizeof...(T)> arguments{EventArgument::Of(values, slot++)...};
+        Dispatch(eventType, arguments, &kEventSignature<T...>);
     }
 };
 

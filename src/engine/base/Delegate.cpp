@@ -10,4 +10,12 @@ DelegateKey DelegateKey::Unique() {
     return key;
 }
 
+namespace DelegateDetail {
+
+void ThrowNullCall() {
+    throw NullReferenceException();
+}
+
+} // namespace DelegateDetail
+
 } // namespace Engine

@@ -81,6 +81,13 @@ class Object;
 template <class Signature>
 class Delegate;
 
+namespace DelegateDetail {
+
+// Out of line, so that a delegate call stays small enough to be inlined where it is made.
+[[noreturn]] void ThrowNullCall();
+
+} // namespace DelegateDetail
+
 // A callable with C#-delegate equality. An empty delegate is "null": calling it raises
 // NullReferenceException.
 //
@@ -143,8 +150,8 @@ public:
     bool Expired() const noexcept { return (m_Life != nullptr && m_Life->freed) || (m_Weak && m_Owner.expired()); }
 
     R operator()(Args... args) const {
-        if (m_Thunk == nullptr) {
-            throw NullReferenceException();
+        if (m_Thunk == nullptr) [[unlikely]] {
+            DelegateDetail::ThrowNullCall();
         }
         return m_Thunk(*this, std::forward<Args>(args)...);
     }
