@@ -134,5 +134,30 @@ TEST_F(FreedListenerTest, AListenerLeftInAListIsCalledUntilItsObjectIsFreedAndNe
     }
 }
 
+// The one-call member forms name the same listener as a delegate made from the member function.
+TEST_F(FreedListenerTest, TheMemberFormsRemoveWhatTheyAddedAndMatchTheDelegateForm) {
+    Hud::s_Subscribe = [](Hud&) {
+    };
+    Hud* hud = Engine::GameObject::Create("hud")->AddComponent<Hud>();
+    auto driver = ModuleSystem::GetModule<Update::IUpdateDriver>();
+
+    EXPECT_TRUE(GameEvent::AddEventListener(kGold, hud, &Hud::OnGold));
+    EXPECT_FALSE(GameEvent::AddEventListener<int>(kGold, Engine::Action<int>(hud, &Hud::OnGold)));
+    EXPECT_TRUE(GameEvent::AddEventListener("gold", hud, &Hud::OnGold));
+    driver->AddUpdateListener(hud, &Hud::OnFrame);
+    Engine::PlayerLoop::RunFrame(kFrame);
+    GameEvent::Send(kGold, kGold);
+    GameEvent::Send("gold", kGold);
+    EXPECT_EQ(g_Calls, 3);
+
+    GameEvent::RemoveEventListener(kGold, hud, &Hud::OnGold);
+    GameEvent::RemoveEventListener("gold", hud, &Hud::OnGold);
+    driver->RemoveUpdateListener(hud, &Hud::OnFrame);
+    Engine::PlayerLoop::RunFrame(kFrame);
+    GameEvent::Send(kGold, kGold);
+    GameEvent::Send("gold", kGold);
+    EXPECT_EQ(g_Calls, 3);
+}
+
 } // namespace
 } // namespace Corvane
