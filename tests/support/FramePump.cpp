@@ -1,9 +1,7 @@
 #include "support/FramePump.h"
 
-#include "corvane/utils/task/GameTaskUtil.h"
 #include "engine/loop/PlayerLoop.h"
 
-#include <memory>
 #include <thread>
 
 namespace Testing {
@@ -18,13 +16,6 @@ bool RunFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds
         std::this_thread::yield();
     }
     return true;
-}
-
-void RunPostedWork() {
-    // The queue runs in order, so once this marker has run, so has everything before it.
-    const auto ran = std::make_shared<bool>(false);
-    Corvane::Utils::GameTaskUtil::RunInMainThread([ran] { *ran = true; });
-    RunFramesUntil([&] { return *ran; });
 }
 
 } // namespace Testing

@@ -10,7 +10,4 @@ namespace Testing {
 bool RunFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = std::chrono::seconds(20),
                     float delta = 0.015625f);
 
-// Runs frames until all that was posted to the main-thread queue before the call has run.
-void RunPostedWork();
-
 } // namespace Testing

@@ -21,17 +21,8 @@ using Engine::LogType;
 using Engine::RenderTextureFormat;
 using Formats = std::set<RenderTextureFormat>;
 
-class RenderTextureCreatorTest : public Testing::StaticsFixture {
-protected:
-    void SetUp() override {
-        StaticsFixture::SetUp();
-        Engine::SystemInfo::ResetForTests();
-    }
-    void TearDown() override {
-        Engine::SystemInfo::ResetForTests();
-        StaticsFixture::TearDown();
-    }
-};
+// The fixture's reset covers SystemInfo, so each case starts with every format supported.
+class RenderTextureCreatorTest : public Testing::StaticsFixture {};
 
 struct FallbackCase {
     const char* name;

@@ -8,8 +8,8 @@
 #include "engine/loop/PlayerLoop.h"
 #include "support/FramePump.h"
 #include "support/ScriptedServer.h"
-#include "support/SocketEventLog.h"
 #include "support/StaticsFixture.h"
+#include "support/corvane/SocketEventLog.h"
 
 #include <chrono>
 #include <cstdint>

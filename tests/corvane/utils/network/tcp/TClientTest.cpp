@@ -5,8 +5,9 @@
 #include "engine/base/StandardOutput.h"
 #include "support/FramePump.h"
 #include "support/ScriptedServer.h"
-#include "support/SocketEventLog.h"
 #include "support/StaticsFixture.h"
+#include "support/corvane/PostedWork.h"
+#include "support/corvane/SocketEventLog.h"
 
 #include <algorithm>
 #include <cerrno>

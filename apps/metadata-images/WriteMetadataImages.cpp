@@ -1,5 +1,6 @@
-// Writes the metadata image of each ahead-of-time assembly the default settings name, as the text
-// assets the start-up loader reads: <folder>/<name><extension>.
+// Writes the metadata image of each ahead-of-time assembly, as the text assets the start-up loader
+// reads: <folder>/<name><extension>. The assemblies are those named after the folder, or else those
+// the default settings name.
 
 #include "corvane/modules/settings/UpdateSetting.h"
 #include "engine/hotupdate/MetadataImage.h"
@@ -9,6 +10,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -31,14 +33,16 @@ bool WriteImage(const std::filesystem::path& path, std::string_view fileName) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " FOLDER\n";
+    if (argc < 2) {
+        std::cerr << "usage: " << argv[0] << " FOLDER [ASSEMBLY.dll...]\n";
         return 2;
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     const Corvane::UpdateSetting defaults;
-    for (const std::string& name : defaults.AOTMetaAssemblies) {
+    const std::vector<std::string> names =
+        argc > 2 ? std::vector<std::string>(argv + 2, argv + argc) : defaults.AOTMetaAssemblies;
+    for (const std::string& name : names) {
         const auto path = folder / (name + defaults.AssemblyTextAssetExtension);
         if (!WriteImage(path, name)) {
             std::cerr << "cannot write " << path.string() << "\n";

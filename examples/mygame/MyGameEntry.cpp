@@ -1,0 +1,4 @@
+#include "GameApp.h"
+#include "engine/hotupdate/AssemblyEntry.h"
+
+ENGINE_ASSEMBLY_ENTRY("MyGame", &GameApp::StaticType())

@@ -1,0 +1,46 @@
+#include "corvane/FrameworkStatics.h"
+
+#include "corvane/FrameworkTypes.h"
+#include "corvane/core/GameEvent.h"
+#include "corvane/core/RuntimeId.h"
+#include "corvane/core/Version.h"
+#include "corvane/modules/GameModule.h"
+#include "corvane/modules/RootModule.h"
+#include "corvane/modules/core/ModuleSystem.h"
+#include "corvane/modules/log/GameFrameworkLog.h"
+#include "corvane/modules/res/AssetManager.h"
+#include "corvane/modules/settings/Settings.h"
+#include "corvane/utils/Utility.h"
+#include "corvane/utils/network/socket/SocketPacketParser.h"
+#include "corvane/utils/network/webhttp/HttpUtil.h"
+#include "corvane/utils/singleton/SingleInstanceRegistry.h"
+#include "corvane/utils/task/GameTaskUtil.h"
+#include "engine/StaticsRegistry.h"
+
+namespace Corvane {
+namespace {
+
+// Added as the library loads, so the reset of every test program that links the framework covers it.
+[[maybe_unused]] const bool kListAdded = (Engine::StaticsRegistry::AddLayer(&FrameworkStatics::ResetForTests), true);
+
+} // namespace
+
+void FrameworkStatics::ResetForTests() {
+    ModuleSystem::ResetForTests();
+    FrameworkTypes::ResetForTests();
+    GameModule::ResetForTests();
+    RootModule::ResetForTests();
+    Settings::ResetForTests();
+    AssetManager::ResetForTests();
+    Utils::Utility::Text::ResetForTests();
+    GameFrameworkLog::ResetForTests();
+    Version::ResetForTests();
+    Utils::SingleInstanceRegistry::ResetForTests();
+    GameEvent::Shutdown();
+    RuntimeId::ResetForTests();
+    Utils::GameTaskUtil::ResetForTests();
+    Utils::Network::SocketPacketParser::ResetForTests();
+    Utils::Network::HttpUtil::ResetForTests();
+}
+
+} // namespace Corvane

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Testing {
+
+// Runs frames until all that was posted to the main-thread queue before the call has run.
+void RunPostedWork();
+
+} // namespace Testing
