@@ -2,6 +2,7 @@
 
 #include "engine/base/Assembly.h"
 #include "engine/base/Exception.h"
+#include "engine/io/JsonReader.h"
 #include "engine/scene/FieldTable.h"
 
 #include <algorithm>
@@ -25,14 +26,6 @@ public:
     Object* FindAsset(std::string_view) const override { return nullptr; }
 };
 
-Json Parse(std::string_view text, const std::string& fileName) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        throw Exception(fileName + ": not valid JSON: " + error.what());
-    }
-}
-
 } // namespace
 
 std::shared_ptr<ScriptableObject> DataAssetFile::Load(const std::filesystem::path& path) {
@@ -46,7 +39,7 @@ std::shared_ptr<ScriptableObject> DataAssetFile::Load(const std::filesystem::pat
 }
 
 std::shared_ptr<ScriptableObject> DataAssetFile::LoadText(std::string_view text, const std::string& fileName) {
-    const Json json = Parse(text, fileName);
+    const Json json = JsonReader::Parse(text, fileName);
     const AssetFieldReader reader(fileName);
     if (!json.is_object()) {
         reader.Fail("a data asset must be a JSON object");

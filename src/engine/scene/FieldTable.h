@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/ToText.h"
+#include "engine/io/JsonReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjRef.h"
 
@@ -14,11 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace Engine {
 
-using Json = nlohmann::ordered_json;
 // Originals to their copies, objects and components alike (Instantiate).
 using ObjectRemap = std::unordered_map<const Object*, Object*>;
 

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneFile.h"
 
 #include "engine/base/Exception.h"
+#include "engine/io/JsonReader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTable.h"
 #include "engine/scene/Lifecycle.h"
@@ -31,10 +32,6 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// How deep objects may nest in one file; building, placing and freeing a tree recurse once per level,
-// so a deeper file would exhaust the stack instead of failing cleanly.
-constexpr int kMaxDepth = 256;
-
 // A component waiting for its fields until every object of the file exists.
 struct PendingFields {
     Component* component;
@@ -47,17 +44,9 @@ class FileBuilder final : public FieldReader {
 public:
     explicit FileBuilder(const std::string& fileName) : FieldReader(fileName) {}
 
-    static Json Parse(std::string_view text, const std::string& fileName) {
-        try {
-            return Json::parse(text);
-        } catch (const Json::parse_error& error) {
-            throw Exception(fileName + ": not valid JSON: " + error.what());
-        }
-    }
-
     std::unique_ptr<GameObject> BuildRoot(const Json& json, const std::string& where) {
         std::unique_ptr<GameObject> root = GameObject::CreateTemplate(NameOf(json, where));
-        Fill(*root, json, root->Name(), 1);
+        Fill(*root, json, root->Name());
         m_Roots.push_back(root.get());
         return root;
     }
@@ -126,7 +115,9 @@ private:
         return name->get<std::string>();
     }
 
-    void Fill(GameObject& object, const Json& json, const std::string& where, int depth) {
+    // Recurses once per level of objects. The reader bounds that: a child sits two levels of JSON
+    // below its parent, so the objects of a file nest at most 128 levels.
+    void Fill(GameObject& object, const Json& json, const std::string& where) {
         if (const auto active = json.find("active"); active != json.end()) {
             if (!active->is_boolean()) {
                 FailAt(where, "'active' must be a boolean");
@@ -145,13 +136,10 @@ private:
             AddComponent(object, components[i], where + ": components[" + std::to_string(i) + "]");
         }
         const Json& children = ArrayAt(json, "children", where);
-        if (!children.empty() && depth >= kMaxDepth) {
-            FailAt(where, "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
-        }
         for (std::size_t i = 0; i < children.size(); ++i) {
             const std::string childWhere = where + ": children[" + std::to_string(i) + "]";
             GameObject* child = GameObject::Create(NameOf(children[i], childWhere), object.GetTransform());
-            Fill(*child, children[i], where + "/" + child->Name(), depth + 1);
+            Fill(*child, children[i], where + "/" + child->Name());
         }
     }
 
@@ -208,7 +196,7 @@ Scene* SceneFile::Load(const std::filesystem::path& path) {
 }
 
 Scene* SceneFile::LoadText(std::string_view text, const std::string& fileName) {
-    const Json json = FileBuilder::Parse(text, fileName);
+    const Json json = JsonReader::Parse(text, fileName);
     FileBuilder builder(fileName);
     builder.RequireKeys(json, "", {"name", "objects"});
     const auto name = json.find("name");
@@ -238,7 +226,7 @@ std::unique_ptr<GameObject> SceneFile::LoadTemplate(const std::filesystem::path&
 }
 
 std::unique_ptr<GameObject> SceneFile::LoadTemplateText(std::string_view text, const std::string& fileName) {
-    const Json json = FileBuilder::Parse(text, fileName);
+    const Json json = JsonReader::Parse(text, fileName);
     FileBuilder builder(fileName);
     std::unique_ptr<GameObject> root = builder.BuildRoot(json, "");
     builder.SetFields();

@@ -51,10 +51,15 @@ TEST_F(DataAssetFileTest, CreatesTheNamedTypeWithItsFields) {
 
 TEST_F(DataAssetFileTest, MalformedFilesNameTheFileAndTheProblem) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
     const Case cases[] = {
+        {R"({ "type": "Tests.Tuning", "fields": { "level": )" + std::string(100000, '[') + std::string(100000, ']') +
+             R"(, "names": [] } })",
+         "f.json: the JSON nests deeper than 256 levels"},
+        {R"({ "type": "Tests.Tuning", "fields": { "level": 1e400 } })",
+         "f.json: not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
         {"[1]", "f.json: a data asset must be a JSON object"},
         {R"({ "fields": {} })", "f.json: \"type\" must name the asset's type"},
         {R"({ "type": "Tests.Missing" })", "f.json: unknown data asset type 'Tests.Missing'"},
@@ -66,9 +71,9 @@ TEST_F(DataAssetFileTest, MalformedFilesNameTheFileAndTheProblem) {
     for (const auto& c : cases) {
         try {
             Engine::DataAssetFile::LoadText(c.text, "f.json");
-            ADD_FAILURE() << c.text;
+            ADD_FAILURE() << c.text.substr(0, 80);
         } catch (const Engine::Exception& e) {
-            EXPECT_EQ(e.Message(), c.message) << c.text;
+            EXPECT_EQ(e.Message(), c.message) << c.text.substr(0, 80);
         }
     }
     EXPECT_THROW(Engine::DataAssetFile::LoadText("{", "f.json"), Engine::Exception);

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneFile.h"
 
 #include "engine/base/Exception.h"
+#include "engine/io/JsonReader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTable.h"
 #include "engine/scene/MonoBehaviour.h"
@@ -254,14 +255,27 @@ TEST_F(SceneFileTest, MalformedFilesRaiseAClearErrorAndChangeNothing) {
     EXPECT_TRUE(Seen().empty()) << "no creation step ran";
 }
 
-TEST_F(SceneFileTest, AFloatFieldRefusesANumberBeyondItsRange) {
-    try {
-        SceneFile::LoadText(R"({"name": "S", "objects": [ { "name": "A", "components": [ { "type": "Testing.Settings",
-            "fields": { "m_Speed": 1e300 } } ] } ]})",
-                            "huge.json");
-        ADD_FAILURE() << "a float took 1e300";
-    } catch (const Engine::Exception& error) {
-        EXPECT_THAT(error.Message(), ::testing::HasSubstr("field 'm_Speed': the number 1e+300 is out of range"));
+TEST_F(SceneFileTest, NumbersBeyondTheirFieldsRangeRaiseAClearError) {
+    struct Case {
+        const char* field;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"("m_Speed": 1e300)", "huge.json: A: components[0] (Testing.Settings): field 'm_Speed': the number 1e+300 is "
+                                "out of range"},
+        {R"("m_Ratio": 1e400)",
+         "huge.json: not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+    };
+    for (const Case& c : cases) {
+        try {
+            SceneFile::LoadText(std::string(R"({"name": "S", "objects": [ { "name": "A", "components": [
+                { "type": "Testing.Settings", "fields": { )") +
+                                    c.field + "} } ] } ]}",
+                                "huge.json");
+            ADD_FAILURE() << "no error for " << c.field;
+        } catch (const Engine::Exception& error) {
+            EXPECT_THAT(error.Message(), ::testing::StartsWith(c.message));
+        }
     }
     Engine::Scene* scene = SceneFile::LoadText(R"({"name": "S", "objects": [ { "name": "A", "components": [
         { "type": "Testing.Settings", "fields": { "m_Speed": -3.4e38, "m_Ratio": 1e300 } } ] } ]})",
@@ -271,38 +285,52 @@ TEST_F(SceneFileTest, AFloatFieldRefusesANumberBeyondItsRange) {
     EXPECT_EQ(settings->m_Ratio, 1e300) << "a double holds it";
 }
 
-TEST_F(SceneFileTest, ObjectsNestedTooDeeplyRaiseAClearError) {
-    constexpr int kLevels = 100000;
+// A tree of objects, each the only child of the one before: `levels` objects down to "leaf".
+std::string NestedObjects(int levels) {
     std::string object;
-    object.reserve(kLevels * 32);
-    for (int i = 0; i < kLevels; ++i) {
+    object.reserve(static_cast<std::size_t>(levels) * 32);
+    for (int i = 1; i < levels; ++i) {
         object += R"({"name": "a", "children": [)";
     }
     object += R"({"name": "leaf"})";
-    for (int i = 0; i < kLevels; ++i) {
+    for (int i = 1; i < levels; ++i) {
         object += "]}";
     }
+    return object;
+}
+
+TEST_F(SceneFileTest, FilesNestedTooDeeplyRaiseAClearErrorNamingTheFile) {
     ObjRef<GameObject> marker = GameObject::Create("marker");
-    try {
-        SceneFile::LoadText(R"({"name": "S", "objects": [)" + object + "]}", "deep.json");
-        ADD_FAILURE() << "a scene of " << kLevels << " levels loaded";
-    } catch (const Engine::Exception& error) {
-        EXPECT_THAT(error.Message(), ::testing::HasSubstr("objects nest deeper than 256 levels"));
+    // Deep enough to exhaust the stack if anything recursed per level, then a key that makes the
+    // reader grow an object holding all of it.
+    const std::string deep = NestedObjects(100000);
+    const std::string texts[] = {
+        R"({"name": "S", "objects": [)" + deep + R"(], "more": 1})",
+        R"({"name": "S", "objects": [ { "name": "A", "components": [ { "type": "Testing.Settings", "fields": {
+            "m_Groups": )" +
+            std::string(100000, '[') + std::string(100000, ']') + R"(, "m_Count": 1 } } ] } ]})",
+    };
+    for (const std::string& text : texts) {
+        try {
+            SceneFile::LoadText(text, "deep.json");
+            ADD_FAILURE() << "a scene nested 100000 levels deep loaded";
+        } catch (const Engine::Exception& error) {
+            EXPECT_EQ(error.Message(), "deep.json: the JSON nests deeper than 256 levels");
+        }
     }
     EXPECT_TRUE(marker) << "the scene in place stays";
-    EXPECT_THROW(SceneFile::LoadTemplateText(object, "deep.prefab.json"), Engine::Exception);
+    try {
+        SceneFile::LoadTemplateText(deep, "deep.prefab.json");
+        ADD_FAILURE() << "a template nested 100000 levels deep loaded";
+    } catch (const Engine::Exception& error) {
+        EXPECT_EQ(error.Message(), "deep.prefab.json: the JSON nests deeper than 256 levels");
+    }
 
-    std::string allowed;
-    for (int i = 0; i < 255; ++i) {
-        allowed += R"({"name": "a", "children": [)";
-    }
-    allowed += R"({"name": "leaf"})";
-    for (int i = 0; i < 255; ++i) {
-        allowed += "]}";
-    }
-    const auto tree = SceneFile::LoadTemplateText(allowed, "deep.prefab.json");
+    // A child is two levels of JSON below its parent: a template's 128th level is at level 255.
+    EXPECT_THROW(SceneFile::LoadTemplateText(NestedObjects(129), "deep.prefab.json"), Engine::JsonException);
+    const auto tree = SceneFile::LoadTemplateText(NestedObjects(128), "deep.prefab.json");
     Engine::Transform* leaf = tree->GetTransform();
-    for (int i = 0; i < 255; ++i) {
+    for (int i = 1; i < 128; ++i) {
         ASSERT_EQ(leaf->ChildCount(), 1);
         leaf = leaf->GetChild(0);
     }

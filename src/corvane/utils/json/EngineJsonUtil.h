@@ -1,6 +1,7 @@
 #pragma once
 
 #include "corvane/utils/json/JsonMapping.h"
+#include "engine/io/JsonReader.h"
 
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ public:
     template <JsonRecord T>
     T ToObject(std::string_view content) const {
         T value{};
-        JsonMapping::Read(Json::parse(content), value);
+        JsonMapping::Read(Engine::JsonReader::Parse(content, {}), value);
         return value;
     }
 

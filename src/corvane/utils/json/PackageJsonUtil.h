@@ -1,6 +1,7 @@
 #pragma once
 
 #include "corvane/utils/json/JsonMapping.h"
+#include "engine/io/JsonReader.h"
 
 #include <string>
 #include <string_view>
@@ -13,11 +14,12 @@ class PackageJsonUtil {
 public:
     static const PackageJsonUtil s_Instance;
 
-    // Malformed text and values of the wrong kind raise the library's errors (Json::exception).
+    // Malformed or too deeply nested text raises Engine::JsonException (through Engine::JsonReader);
+    // values of the wrong kind raise the library's errors (Json::exception).
     template <class T>
     T ToObject(std::string_view content) const {
         T value{};
-        JsonMapping::Read(Json::parse(content), value);
+        JsonMapping::Read(Engine::JsonReader::Parse(content, {}), value);
         return value;
     }
 

@@ -3,6 +3,7 @@
 #include "corvane/utils/json/JsonTestRecords.h"
 #include "engine/base/Console.h"
 #include "engine/base/Exception.h"
+#include "engine/io/JsonReader.h"
 #include "support/StaticsFixture.h"
 
 #include <memory>
@@ -42,7 +43,7 @@ protected:
 std::string ReaderMessage(const std::string& content) {
     try {
         PackageJsonUtil::s_Instance.ToObject<Profile>(content);
-    } catch (const Json::exception& e) {
+    } catch (const std::exception& e) {
         return e.what();
     }
     return "no error";
@@ -84,12 +85,21 @@ TEST_F(JsonUtilTest, RefusedContentIsLoggedOnceThenAnsweredWithTheDefault) {
     }
 }
 
+TEST_F(JsonUtilTest, DeeplyNestedContentIsRefusedLikeMalformedContent) {
+    const std::string content = R"({"inner":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"id":1})";
+    EXPECT_EQ(JsonUtil::ToObject<std::shared_ptr<Profile>>(content), nullptr);
+    const auto errors = m_Console.Texts(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors.front(), StartsWith("JsonUtil ToObject Fail, error:the JSON nests deeper than 256 levels, "));
+    EXPECT_THROW(JsonUtil::ToObject<Profile>(content, true), Engine::JsonException);
+}
+
 TEST_F(JsonUtilTest, ThrowableRaisesTheSameErrorAfterLoggingIt) {
     const std::string content = R"({"id":1}x)";
     try {
         JsonUtil::ToObject<Profile>(content, true);
         FAIL() << "no exception";
-    } catch (const Json::parse_error& e) {
+    } catch (const Engine::JsonException& e) {
         EXPECT_EQ(e.what(), ReaderMessage(content));
     }
     EXPECT_EQ(m_Console.Texts(Engine::LogType::Error).size(), 1u);

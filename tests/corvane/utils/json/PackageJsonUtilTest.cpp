@@ -1,6 +1,7 @@
 #include "corvane/utils/json/PackageJsonUtil.h"
 
 #include "corvane/utils/json/JsonTestRecords.h"
+#include "engine/io/JsonReader.h"
 
 #include <memory>
 #include <optional>
@@ -79,10 +80,11 @@ TEST(PackageJsonUtilTest, NullTextGivesTheDefaultOrNone) {
 }
 
 TEST(PackageJsonUtilTest, MalformedTextAndValuesOfTheWrongKindRaise) {
+    for (const std::string& content :
+         {std::string("{x"), std::string(R"({"id":1}x)"), std::string("   "), R"({"inner":)" + std::string(300, '[')}) {
+        EXPECT_THROW(Convert().ToObject<Profile>(content), Engine::JsonException) << content;
+    }
     const char* contents[] = {
-        "{x",
-        R"({"id":1}x)",
-        "   ",
         "[1]",
         "5",
         R"({"id":"x"})",
