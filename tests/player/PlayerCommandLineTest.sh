@@ -12,7 +12,8 @@ failures=0
 expect() {
   local code="$1" text="$2"
   shift 3
-  "$player" "$@" >"$work/out" 2>"$work/err" </dev/null
+  # A run that hangs ends after 30 seconds with code 124.
+  timeout 30 "$player" "$@" >"$work/out" 2>"$work/err" </dev/null
   local got=$?
   if [ "$got" -ne "$code" ] || { [ -n "$text" ] && ! grep -qF -- "$text" "$work/err"; }; then
     echo "FAILED: $* -> exit $got, stderr:"
@@ -26,6 +27,14 @@ echo '{ "name": "Broken", "objects": [ ' >"$work/broken/Scenes/Launcher.scene.js
 echo '{ "name": "X", "objects": [ { "name": "A", "components": [ { "type": "No.Such" } ] } ] }' \
   >"$work/unknown/Scenes/Launcher.scene.json"
 
+# Scene paths that are no regular file are refused at once; a FIFO nobody writes to hung the player.
+mkdir -p "$work/fifo/Scenes" "$work/folder/Scenes/Launcher.scene.json" "$work/deep/Scenes" "$work/huge/Scenes"
+mkfifo "$work/fifo/Scenes/Launcher.scene.json"
+# 100000 levels of arrays, then a key that makes an object holding them grow.
+python3 -c "print('{\"name\": \"D\", \"objects\": [], \"x\": ' + '[' * 100000 + ']' * 100000 + ', \"y\": 1}')" \
+  >"$work/deep/Scenes/Launcher.scene.json"
+echo '{ "name": "H", "objects": [], "x": 1e400 }' >"$work/huge/Scenes/Launcher.scene.json"
+
 expect 2 "unknown argument '--bogus'" -- --bogus
 expect 2 "--frames needs a whole number" -- --frames ten
 expect 2 "--frames needs a whole number" -- --frames -1
@@ -37,6 +46,12 @@ expect 1 "the file cannot be read" -- --content "$work" --frames 1
 expect 1 "not valid JSON" -- --content "$work/broken" --frames 1
 expect 1 "No.Such" -- --content "$work/unknown" --frames 1
 expect 1 "outside the content folder" -- --content "$content" --scene ../../etc/passwd --frames 1
+expect 1 "Launcher.scene.json: the file cannot be read: it is a FIFO, not a regular file" -- \
+  --content "$work/fifo" --frames 1
+expect 1 "the file cannot be read: it is a directory, not a regular file" -- --content "$work/folder" --frames 1
+expect 1 "Scenes/Launcher.scene.json: the JSON nests deeper than 256 levels" -- --content "$work/deep" --frames 1
+expect 1 "Scenes/Launcher.scene.json: not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'" \
+  -- --content "$work/huge" --frames 1
 expect 0 "" -- --content "$content" --frames 5 --no-colour
 
 # The sample content runs the whole start-up road: the logic starts and reports ready.
@@ -53,6 +68,23 @@ if grep -qF "[error]" "$work/err"; then
   cat "$work/err"
   failures=$((failures + 1))
 fi
+
+# SIGINT and SIGTERM stop a run in real time after the frame under way: the application quits and
+# the exit code is the shell's for that signal.
+for signal in INT TERM; do
+  timeout 30 "$player" --content "$content" --no-colour >"$work/out" 2>"$work/err" </dev/null &
+  pid=$!
+  sleep 1
+  kill -s "$signal" "$pid"
+  wait "$pid"
+  got=$?
+  want=$((128 + $(kill -l "$signal")))
+  if [ "$got" -ne "$want" ]; then
+    echo "FAILED: SIG$signal -> exit $got, not $want; stderr:"
+    cat "$work/err"
+    failures=$((failures + 1))
+  fi
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures command-line case(s) failed"

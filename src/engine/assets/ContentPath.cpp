@@ -52,4 +52,15 @@ std::optional<std::filesystem::path> ContentPath::Resolve(const std::filesystem:
     return file;
 }
 
+std::string ContentPath::WhyRefused(const std::filesystem::path& root, std::string_view relative) {
+    if (IsPlain(relative)) {
+        std::error_code error;
+        static_cast<void>(std::filesystem::weakly_canonical(root / std::filesystem::path(relative), error));
+        if (error == std::errc::too_many_symbolic_link_levels) {
+            return "is a loop of symbolic links.";
+        }
+    }
+    return "is outside the content folder.";
+}
+
 } // namespace Engine

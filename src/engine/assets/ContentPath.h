@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -15,6 +16,9 @@ public:
     // The file relative names inside root, links followed; none when that would be outside root.
     // The file need not exist.
     static std::optional<std::filesystem::path> Resolve(const std::filesystem::path& root, std::string_view relative);
+    // Why Resolve answers none, to finish "The location '<relative>' ...": "is outside the content
+    // folder." or "is a loop of symbolic links.".
+    static std::string WhyRefused(const std::filesystem::path& root, std::string_view relative);
 };
 
 } // namespace Engine

@@ -2,13 +2,12 @@
 
 #include "engine/base/Assembly.h"
 #include "engine/base/Exception.h"
+#include "engine/io/File.h"
 #include "engine/io/JsonReader.h"
 #include "engine/scene/FieldTable.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace Engine {
 namespace {
@@ -29,13 +28,7 @@ public:
 } // namespace
 
 std::shared_ptr<ScriptableObject> DataAssetFile::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw IOException(path.generic_string() + ": the file cannot be read.");
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), path.generic_string());
+    return LoadText(File::ReadAllText(path.generic_string()), path.generic_string());
 }
 
 std::shared_ptr<ScriptableObject> DataAssetFile::LoadText(std::string_view text, const std::string& fileName) {

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneFile.h"
 
 #include "engine/base/Exception.h"
+#include "engine/io/File.h"
 #include "engine/io/JsonReader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTable.h"
@@ -9,9 +10,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <vector>
 
 namespace Engine {
@@ -20,16 +19,6 @@ namespace {
 SceneFile::AssetResolver& Resolver() {
     static SceneFile::AssetResolver resolver;
     return resolver;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw IOException(path.generic_string() + ": the file cannot be read.");
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // A component waiting for its fields until every object of the file exists.
@@ -192,7 +181,7 @@ void SceneFile::SetAssetResolver(AssetResolver resolver) {
 }
 
 Scene* SceneFile::Load(const std::filesystem::path& path) {
-    return LoadText(ReadFile(path), path.generic_string());
+    return LoadText(File::ReadAllText(path.generic_string()), path.generic_string());
 }
 
 Scene* SceneFile::LoadText(std::string_view text, const std::string& fileName) {
@@ -222,7 +211,7 @@ Scene* SceneFile::LoadText(std::string_view text, const std::string& fileName) {
 }
 
 std::unique_ptr<GameObject> SceneFile::LoadTemplate(const std::filesystem::path& path) {
-    return LoadTemplateText(ReadFile(path), path.generic_string());
+    return LoadTemplateText(File::ReadAllText(path.generic_string()), path.generic_string());
 }
 
 std::unique_ptr<GameObject> SceneFile::LoadTemplateText(std::string_view text, const std::string& fileName) {

@@ -7,6 +7,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Assembly.h"
+#include "engine/base/Console.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTable.h"
@@ -20,8 +21,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -167,9 +171,36 @@ TEST_F(ContentFolderProviderTest, LocationsThatLeaveTheFolderFailAsLoads) {
 }
 
 TEST_F(ContentFolderProviderTest, AFolderKnowsOnlyItsFiles) {
-    std::filesystem::create_directories(content.Path() / "Assets/Dir");
     EXPECT_EQ(Load<TextAsset>("Assets/missing.txt").Error(), "No location is known for the key 'Assets/missing.txt'.");
-    EXPECT_EQ(Load<TextAsset>("Assets/Dir").Error(), "There is no file at 'Assets/Dir'.");
+}
+
+TEST_F(ContentFolderProviderTest, ARefusedLoadWritesItsReasonToTheConsole) {
+    Testing::TemporaryFolder outside;
+    outside.Write("secret.txt", "do not read");
+    std::filesystem::create_directories(content.Path() / "Assets/Dir.txt");
+    std::filesystem::create_symlink("loop.txt", content.Path() / "Assets/loop.txt");
+    std::filesystem::create_symlink(outside.Path() / "secret.txt", content.Path() / "Assets/link.txt");
+    // Nobody ever writes to it: a read that waited for a writer would hang the test.
+    ASSERT_EQ(::mkfifo((content.Path() / "Assets/pipe.txt").c_str(), 0600), 0);
+    content.Write("Assets/Bad.prefab.json", "{");
+    struct Case {
+        const char* key;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"Assets/loop.txt", "The location 'Assets/loop.txt' is a loop of symbolic links."},
+        {"Assets/link.txt", "The location 'Assets/link.txt' is outside the content folder."},
+        {"Assets/Dir.txt", "The file 'Assets/Dir.txt' cannot be read: it is a directory, not a regular file."},
+        {"Assets/pipe.txt", "The file 'Assets/pipe.txt' cannot be read: it is a FIFO, not a regular file."},
+        {"Assets/Bad.prefab.json", "Assets/Bad.prefab.json: not valid JSON: "},
+    };
+    for (const Case& c : cases) {
+        Engine::ConsoleCapture console;
+        const auto handle = Load<TextAsset>(c.key);
+        EXPECT_EQ(handle.Status(), OperationStatus::Failed) << c.key;
+        EXPECT_EQ(handle.Error().rfind(c.reason, 0), 0u) << handle.Error();
+        EXPECT_EQ(console.Texts(Engine::LogType::Error), std::vector<std::string>{handle.Error()}) << c.key;
+    }
 }
 
 // The project's own content folder, beside tests/ three levels above this file's folder.

@@ -4,11 +4,11 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/io/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -41,15 +41,6 @@ const Ending* EndingOf(std::string_view fileName) {
         }
     }
     return nullptr;
-}
-
-bool ReadBytes(const std::filesystem::path& file, std::string& bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 // A malformed file or an unknown component type fails this load only, with the file's own account.
@@ -86,8 +77,8 @@ ProvidedAsset AssetFileReader::Read(const std::filesystem::path& file, std::stri
         return {nullptr, "The file '" + std::string(shownAs) + "' holds no kind of asset the store knows."};
     }
     std::string bytes;
-    if (!ReadBytes(file, bytes)) {
-        return {nullptr, "The file '" + std::string(shownAs) + "' cannot be read."};
+    if (const std::optional<std::string> reason = File::TryReadAllText(file.string(), bytes)) {
+        return {nullptr, "The file '" + std::string(shownAs) + "' cannot be read: " + *reason + "."};
     }
     std::string name = AssetName(fileName);
     switch (ending->kind) {
