@@ -7,14 +7,7 @@
 
 namespace Corvane {
 
-void Log::Assert(bool condition) {
-    Assert(condition, nullptr);
-}
-
-void Log::Assert(bool condition, const Engine::NullableString& retStr) {
-    if (condition) {
-        return;
-    }
+void Detail::LogAssertFailed(const Engine::NullableString& retStr) {
     const std::string failed = "Assert Failed" + retStr.Value();
     GameFrameworkLog::Error(Utils::Utility::Text::Format("{0}\n{1}", failed, Engine::StackTrace::Current()));
 }

@@ -15,6 +15,7 @@ TEST_F(LogDebugAndAboveTest, SwitchesOnEveryLevelButNotAssert) {
     const auto probe = Testing::ProbeLogSwitches();
     EXPECT_THAT(probe.evaluated, ::testing::ElementsAre("Debug", "Info", "Warning", "Error", "Fatal"));
     EXPECT_THAT(probe.reached, ::testing::ElementsAre("Debug", "Info", "Warning", "Error", "Fatal"));
+    EXPECT_EQ(Testing::ProbeDirectCalls(), probe.reached) << "direct calls follow the same switches";
 }
 
 } // namespace

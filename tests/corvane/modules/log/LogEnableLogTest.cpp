@@ -32,6 +32,7 @@ TEST_F(LogEnableLogTest, SwitchesOnEveryOperationWithAssert) {
     const auto probe = Testing::ProbeLogSwitches();
     EXPECT_THAT(probe.evaluated, ElementsAre("Debug", "Info", "Warning", "Error", "Fatal", "Assert"));
     EXPECT_THAT(probe.reached, ElementsAre("Debug", "Info", "Warning", "Error", "Fatal", "Assert"));
+    EXPECT_EQ(Testing::ProbeDirectCalls(), probe.reached) << "direct calls follow the same switches";
 }
 
 TEST_F(LogEnableLogTest, ForwardsUnchanged) {
@@ -63,7 +64,7 @@ TEST_F(LogEnableLogTest, FailedAssertionLogsItsTextAndTheCallStackAsAnError) {
     EXPECT_EQ(entries[0].level, GameFrameworkLogLevel::Error);
     const std::string withText = entries[0].message.ToString();
     EXPECT_THAT(withText, StartsWith("Assert Failedx\n   at "));
-    EXPECT_THAT(withText, HasSubstr("Corvane::Log::Assert("));
+    EXPECT_THAT(withText, HasSubstr("Corvane::Detail::LogAssertFailed("));
     EXPECT_THAT(entries[1].message.ToString(), StartsWith("Assert Failed\n   at "));
     EXPECT_THAT(entries[2].message.ToString(), StartsWith("Assert Failed\n   at "));
 }

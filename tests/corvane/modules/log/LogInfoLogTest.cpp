@@ -16,6 +16,7 @@ TEST_F(LogInfoLogTest, SwitchesOnInfoOnly) {
     const auto probe = Testing::ProbeLogSwitches();
     EXPECT_THAT(probe.evaluated, ::testing::ElementsAre("Info"));
     EXPECT_THAT(probe.reached, ::testing::ElementsAre("Info"));
+    EXPECT_EQ(Testing::ProbeDirectCalls(), probe.reached) << "direct calls follow the same switches";
 }
 
 } // namespace

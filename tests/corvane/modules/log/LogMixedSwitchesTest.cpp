@@ -16,6 +16,7 @@ TEST_F(LogMixedSwitchesTest, AnySwitchOfALevelSwitchesItOn) {
     const auto probe = Testing::ProbeLogSwitches();
     EXPECT_THAT(probe.evaluated, ::testing::ElementsAre("Debug", "Error", "Fatal"));
     EXPECT_THAT(probe.reached, ::testing::ElementsAre("Debug", "Error", "Fatal"));
+    EXPECT_EQ(Testing::ProbeDirectCalls(), probe.reached) << "direct calls follow the same switches";
 }
 
 } // namespace

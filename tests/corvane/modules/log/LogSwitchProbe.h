@@ -36,6 +36,30 @@ std::string LevelName(Corvane::GameFrameworkLogLevel level) {
     return "?";
 }
 
+// The facade calls that reached the sink, by name.
+std::vector<std::string> Reached(const RecordingLogHelper& sink) {
+    std::vector<std::string> reached;
+    for (const auto& entry : sink.entries) {
+        const bool isAssert = entry.message.ToString().starts_with("Assert Failed");
+        reached.push_back(isAssert ? "Assert" : LevelName(entry.level));
+    }
+    return reached;
+}
+
+// Calls every facade operation once directly, not through the macros: the calls that reached the sink.
+std::vector<std::string> ProbeDirectCalls() {
+    const auto sink = std::make_shared<RecordingLogHelper>();
+    Corvane::GameFrameworkLog::SetLogHelper(sink);
+    Corvane::Log::Debug("Debug");
+    Corvane::Log::Info("{0}", "Info");
+    Corvane::Log::Warning(std::string("Warning"));
+    Corvane::Log::Error("{0}{1}", "Err", "or");
+    Corvane::Log::Fatal(Engine::Boxed(std::string("Fatal")));
+    Corvane::Log::Assert(false, "Assert");
+    Corvane::Log::Assert(true);
+    return Reached(*sink);
+}
+
 // Calls every facade operation once, through the macros.
 LogSwitchProbe ProbeLogSwitches() {
     const auto sink = std::make_shared<RecordingLogHelper>();
@@ -51,10 +75,7 @@ LogSwitchProbe ProbeLogSwitches() {
     CORVANE_LOG_ERROR("{0}", evaluate("Error"));
     CORVANE_LOG_FATAL(evaluate("Fatal"));
     CORVANE_LOG_ASSERT(evaluate("Assert").empty(), "Assert");
-    for (const auto& entry : sink->entries) {
-        const bool isAssert = entry.message.ToString().starts_with("Assert Failed");
-        probe.reached.push_back(isAssert ? "Assert" : LevelName(entry.level));
-    }
+    probe.reached = Reached(*sink);
     return probe;
 }
 

@@ -20,6 +20,7 @@ TEST_F(LogDefaultBuildTest, CallsAreRemovedWithTheirArguments) {
     const auto probe = Testing::ProbeLogSwitches();
     EXPECT_THAT(probe.evaluated, IsEmpty());
     EXPECT_THAT(probe.reached, IsEmpty());
+    EXPECT_EQ(Testing::ProbeDirectCalls(), probe.reached) << "direct calls follow the same switches";
 }
 
 TEST_F(LogDefaultBuildTest, GameFrameworkLogStillWrites) {

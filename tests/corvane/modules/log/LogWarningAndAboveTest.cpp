@@ -15,6 +15,7 @@ TEST_F(LogWarningAndAboveTest, SwitchesOnWarningErrorAndFatalOnly) {
     const auto probe = Testing::ProbeLogSwitches();
     EXPECT_THAT(probe.evaluated, ::testing::ElementsAre("Warning", "Error", "Fatal"));
     EXPECT_THAT(probe.reached, ::testing::ElementsAre("Warning", "Error", "Fatal"));
+    EXPECT_EQ(Testing::ProbeDirectCalls(), probe.reached) << "direct calls follow the same switches";
 }
 
 } // namespace
