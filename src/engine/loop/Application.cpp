@@ -1,8 +1,10 @@
 #include "engine/loop/Application.h"
 
+#include "engine/base/Exception.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 
@@ -34,12 +36,17 @@ struct Settings {
     std::string version = "1.0.0";
     std::string dataPath = DefaultDataPath();
     std::string persistentDataPath = DefaultPersistentDataPath();
-    std::string cultureName = "en-US";
 };
 
 Settings& State() {
     static Settings settings;
     return settings;
+}
+
+// Apart from the other settings: formatting reads it on any thread.
+std::atomic<const CultureInfo*>& CurrentCulture() {
+    static std::atomic<const CultureInfo*> culture{&CultureInfo::InvariantCulture()};
+    return culture;
 }
 
 } // namespace
@@ -130,16 +137,25 @@ void Application::SetPersistentDataPath(std::string path) {
     State().persistentDataPath = std::move(path);
 }
 
-const std::string& Application::cultureName() {
-    return State().cultureName;
+const CultureInfo& Application::currentCulture() {
+    return *CurrentCulture().load(std::memory_order_acquire);
 }
 
-void Application::SetCultureName(std::string name) {
-    State().cultureName = std::move(name);
+const std::string& Application::cultureName() {
+    return currentCulture().Name();
+}
+
+void Application::SetCultureName(std::string_view name) {
+    const CultureInfo* culture = CultureInfo::Find(name);
+    if (culture == nullptr) {
+        throw ArgumentException("Culture is not supported: '" + std::string(name) + "'.");
+    }
+    CurrentCulture().store(culture, std::memory_order_release);
 }
 
 void Application::ResetForTests() {
     State() = Settings{};
+    CurrentCulture().store(&CultureInfo::InvariantCulture(), std::memory_order_release);
 }
 
 } // namespace Engine

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/loop/CultureInfo.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -49,9 +51,12 @@ public:
     static void SetDataPath(std::string path);
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
-    // The current culture, such as "en-US"; the invariant culture is "".
+    // The current culture, which formatting for people follows: the invariant culture ("") unless
+    // the app sets one. Safe to read from any thread.
+    static const CultureInfo& currentCulture();
     static const std::string& cultureName();
-    static void SetCultureName(std::string name);
+    // ArgumentException for a culture the engine does not know (CultureInfo::Find).
+    static void SetCultureName(std::string_view name);
 
     static void ResetForTests();
 };

@@ -2,8 +2,10 @@
 
 #include "corvane/core/GameFrameworkException.h"
 #include "engine/base/Exception.h"
+#include "engine/loop/Application.h"
 #include "support/StaticsFixture.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -131,6 +133,35 @@ TEST_F(TextFormatTest, BoxedNumbersHonourTheFormatString) {
               "007|2.3|FF|1,234,567");
     // Not a number: the format string has nothing to shape.
     EXPECT_EQ(Text::Format("{0:D3}|{1:X}", Boxed("text"), Boxed(true)), "text|True");
+}
+
+TEST_F(TextFormatTest, NumbersFollowTheCurrentCulture) {
+    struct Case {
+        const char* culture;
+        std::string text;
+    };
+    const std::string narrowNoBreakSpace = "\xE2\x80\xAF";
+    const Case cases[] = {
+        {"", "1234567.5|1,234,567.89|12.5 %|1.23E+003|2.5|-0.3|-1234567"},
+        {"en-US", "1234567.5|1,234,567.89|12.5%|1.23E+003|2.5|-0.3|-1234567"},
+        {"de-DE", "1234567,5|1.234.567,89|12,5 %|1,23E+003|2,5|-0,3|-1234567"},
+        {"fr-FR",
+         "1234567,5|1" + narrowNoBreakSpace + "234" + narrowNoBreakSpace + "567,89|12,5 %|1,23E+003|2,5|-0,3|-1234567"},
+    };
+    for (const Case& c : cases) {
+        Engine::Application::SetCultureName(c.culture);
+        EXPECT_EQ(Text::Format("{0}|{1:N2}|{2:P1}|{3:E2}|{4}|{5:F1}|{6}", 1234567.5, 1234567.891, 0.125, 1234.5,
+                               Boxed(2.5f), -0.25, -1234567),
+                  c.text)
+            << c.culture;
+        // Texts for machines do not follow it.
+        const double half = 0.5;
+        const int thousands = 1234;
+        const std::array arguments{FormatArgument(half), FormatArgument(thousands)};
+        EXPECT_EQ(CompositeFormat::Format("{0}|{1:N0}", arguments, Engine::CultureInfo::InvariantCulture()),
+                  "0.5|1,234");
+        EXPECT_EQ(Boxed(2.5).ToString(), "2.5");
+    }
 }
 
 TEST_F(TextFormatTest, SixteenArguments) {

@@ -1,6 +1,7 @@
 #include "engine/loop/Application.h"
 
 #include "engine/base/Console.h"
+#include "engine/base/Exception.h"
 #include "engine/loop/Screen.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneManager.h"
@@ -75,7 +76,7 @@ TEST_F(ApplicationTest, LowMemoryHandlersRunAndTheirErrorsAreReported) {
 TEST_F(ApplicationTest, SettingsKeepWhatTheyAreGiven) {
     EXPECT_EQ(Application::targetFrameRate(), -1);
     EXPECT_EQ(Application::sleepTimeout(), Engine::SleepTimeout::SystemSetting);
-    EXPECT_EQ(Application::cultureName(), "en-US");
+    EXPECT_EQ(Application::cultureName(), "") << "the invariant culture";
     Application::SetTargetFrameRate(120);
     Application::SetRunInBackground(true);
     Application::SetSleepTimeout(Engine::SleepTimeout::NeverSleep);
@@ -97,6 +98,18 @@ TEST_F(ApplicationTest, SafeAreaFollowsTheScreenUntilSet) {
     Engine::Screen::SetSafeArea({0, 68, 750, 1200});
     Engine::Screen::SetResolution(800, 1400);
     EXPECT_EQ(Engine::Screen::safeArea(), (Engine::Rect{0, 68, 750, 1200}));
+}
+
+TEST_F(ApplicationTest, TheCultureIsOneTheEngineKnows) {
+    EXPECT_EQ(&Application::currentCulture(), &Engine::CultureInfo::InvariantCulture());
+    Application::SetCultureName("de-DE");
+    EXPECT_EQ(Application::cultureName(), "de-DE");
+    EXPECT_EQ(Application::currentCulture().NumberDecimalSeparator(), ",");
+    EXPECT_THROW(Application::SetCultureName("de"), Engine::ArgumentException);
+    EXPECT_THROW(Application::SetCultureName("xx-XX"), Engine::ArgumentException);
+    EXPECT_EQ(Application::cultureName(), "de-DE") << "a refused name changes nothing";
+    Application::SetCultureName("");
+    EXPECT_EQ(&Application::currentCulture(), &Engine::CultureInfo::InvariantCulture());
 }
 
 } // namespace

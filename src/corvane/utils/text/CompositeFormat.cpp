@@ -1,6 +1,7 @@
 #include "corvane/utils/text/CompositeFormat.h"
 
 #include "engine/base/Exception.h"
+#include "engine/loop/Application.h"
 
 #include <cstddef>
 
@@ -124,7 +125,7 @@ std::size_t FindBrace(std::string_view format, std::size_t position) {
 
 // Writes one placeholder and answers the position after it.
 std::size_t AppendPlaceholder(std::string& out, std::string_view format, std::size_t position,
-                              std::span<const FormatArgument> args) {
+                              std::span<const FormatArgument> args, const Engine::CultureInfo& culture) {
     PlaceholderReader reader(format, position);
     const int index = reader.ReadNumber();
     const int alignment = reader.ReadAlignment();
@@ -134,7 +135,7 @@ std::size_t AppendPlaceholder(std::string& out, std::string_view format, std::si
         throw Engine::FormatException(kIndexOutOfRange);
     }
     const std::size_t start = out.size();
-    args[static_cast<std::size_t>(index)].AppendTo(out, formatString);
+    args[static_cast<std::size_t>(index)].AppendTo(out, formatString, culture);
     if (alignment != 0) {
         Pad(out, start, alignment);
     }
@@ -144,6 +145,11 @@ std::size_t AppendPlaceholder(std::string& out, std::string_view format, std::si
 } // namespace
 
 std::string CompositeFormat::Format(std::string_view format, std::span<const FormatArgument> args) {
+    return Format(format, args, Engine::Application::currentCulture());
+}
+
+std::string CompositeFormat::Format(std::string_view format, std::span<const FormatArgument> args,
+                                    const Engine::CultureInfo& culture) {
     std::string out;
     out.reserve(format.size() + 16);
     std::size_t position = 0;
@@ -161,7 +167,7 @@ std::string CompositeFormat::Format(std::string_view format, std::span<const For
         } else if (format[brace] == '}') {
             ThrowMalformed();
         } else {
-            position = AppendPlaceholder(out, format, brace + 1, args);
+            position = AppendPlaceholder(out, format, brace + 1, args, culture);
         }
     }
     return out;

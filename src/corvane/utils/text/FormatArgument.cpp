@@ -4,13 +4,14 @@ namespace Corvane::Utils {
 namespace {
 
 template <class T, class... Rest>
-bool AppendIfNumber(std::string& out, const Engine::Boxed& value, std::string_view format) {
+bool AppendIfNumber(std::string& out, const Engine::Boxed& value, std::string_view format,
+                    const Engine::CultureInfo& culture) {
     if (const T* number = value.As<T>()) {
-        FormatArgument(*number).AppendTo(out, format);
+        FormatArgument(*number).AppendTo(out, format, culture);
         return true;
     }
     if constexpr (sizeof...(Rest) > 0) {
-        return AppendIfNumber<Rest...>(out, value, format);
+        return AppendIfNumber<Rest...>(out, value, format, culture);
     } else {
         return false;
     }
@@ -18,10 +19,10 @@ bool AppendIfNumber(std::string& out, const Engine::Boxed& value, std::string_vi
 
 } // namespace
 
-void FormatArgument::AppendBoxed(std::string& out, const Engine::Boxed& value, std::string_view format) {
-    if (format.empty() ||
-        !AppendIfNumber<int, float, double, long, long long, unsigned, unsigned long, unsigned long long, short,
-                        unsigned short, signed char, unsigned char>(out, value, format)) {
+void FormatArgument::AppendBoxed(std::string& out, const Engine::Boxed& value, std::string_view format,
+                                 const Engine::CultureInfo& culture) {
+    if (!AppendIfNumber<int, float, double, long, long long, unsigned, unsigned long, unsigned long long, short,
+                        unsigned short, signed char, unsigned char>(out, value, format, culture)) {
         out += value.ToString();
     }
 }

@@ -29,22 +29,26 @@ public:
         }
     }
 
-    // Writes the value's text, shaped by the placeholder's format string ("" when it has none).
-    void AppendTo(std::string& out, std::string_view format) const { m_Append(out, m_Value, format); }
+    // Writes the value's text, shaped by the placeholder's format string ("" when it has none);
+    // numbers in the culture's way.
+    void AppendTo(std::string& out, std::string_view format, const Engine::CultureInfo& culture) const {
+        m_Append(out, m_Value, format, culture);
+    }
 
 private:
-    using Appender = void (*)(std::string&, const void*, std::string_view);
+    using Appender = void (*)(std::string&, const void*, std::string_view, const Engine::CultureInfo&);
 
-    static void AppendChars(std::string& out, const void* value, std::string_view) {
+    static void AppendChars(std::string& out, const void* value, std::string_view, const Engine::CultureInfo&) {
         out += static_cast<const char*>(value);
     }
 
-    // A boxed number honours the format string as the unboxed one would; other boxed values give
-    // their text.
-    static void AppendBoxed(std::string& out, const Engine::Boxed& value, std::string_view format);
+    // A boxed number is written as the unboxed one would be; other boxed values give their text.
+    static void AppendBoxed(std::string& out, const Engine::Boxed& value, std::string_view format,
+                            const Engine::CultureInfo& culture);
 
     template <class T>
-    static void AppendValue(std::string& out, const void* value, std::string_view format) {
+    static void AppendValue(std::string& out, const void* value, std::string_view format,
+                            const Engine::CultureInfo& culture) {
         const T& v = *static_cast<const T*>(value);
         if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
             out += v;
@@ -55,17 +59,17 @@ private:
         } else if constexpr (std::is_same_v<T, Engine::NullableString>) {
             out += v.Value();
         } else if constexpr (std::is_same_v<T, Engine::Boxed>) {
-            AppendBoxed(out, v, format);
+            AppendBoxed(out, v, format, culture);
         } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
             // null writes nothing
         } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, char>) {
             out += Engine::ToText(v);
         } else if constexpr (std::is_integral_v<T>) {
-            NumberFormat::AppendInteger(out, NumberFormat::Integer::From(v), format);
+            NumberFormat::AppendInteger(out, NumberFormat::Integer::From(v), format, culture);
         } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-            NumberFormat::AppendFloat(out, v, format);
+            NumberFormat::AppendFloat(out, v, format, culture);
         } else if constexpr (std::is_floating_point_v<T>) {
-            NumberFormat::AppendFloat(out, static_cast<double>(v), format);
+            NumberFormat::AppendFloat(out, static_cast<double>(v), format, culture);
         } else if constexpr (std::is_enum_v<T>) {
             NumberFormat::AppendEnum(out, Engine::ToText(v),
                                      NumberFormat::Integer::From(static_cast<std::underlying_type_t<T>>(v)), format);

@@ -196,25 +196,26 @@ void AppendSign(std::string& out, const Decimal& number) {
     }
 }
 
-void AppendIntegerPart(std::string& out, const Decimal& number, bool grouped) {
+// The group separator, or none for digits written without groups.
+void AppendIntegerPart(std::string& out, const Decimal& number, std::string_view groupSeparator) {
     if (number.point <= 0) {
         out.push_back('0');
         return;
     }
     for (int i = 0; i < number.point; ++i) {
-        if (grouped && i > 0 && (number.point - i) % 3 == 0) {
-            out.push_back(',');
+        if (!groupSeparator.empty() && i > 0 && (number.point - i) % 3 == 0) {
+            out += groupSeparator;
         }
         out.push_back(number.DigitAt(i));
     }
 }
 
-void AppendFixed(std::string& out, Decimal number, int decimals, bool grouped) {
+void AppendFixed(std::string& out, Decimal number, int decimals, bool grouped, const Engine::CultureInfo& culture) {
     number.Round(number.point + decimals);
     AppendSign(out, number);
-    AppendIntegerPart(out, number, grouped);
+    AppendIntegerPart(out, number, grouped ? culture.NumberGroupSeparator() : std::string_view());
     if (decimals > 0) {
-        out.push_back('.');
+        out += culture.NumberDecimalSeparator();
         for (int i = number.point; i < number.point + decimals; ++i) {
             out.push_back(number.DigitAt(i));
         }
@@ -229,12 +230,13 @@ void AppendExponent(std::string& out, int exponent, bool lowerCase, int minDigit
     out += digits;
 }
 
-void AppendScientific(std::string& out, Decimal number, int decimals, bool lowerCase) {
+void AppendScientific(std::string& out, Decimal number, int decimals, bool lowerCase,
+                      const Engine::CultureInfo& culture) {
     number.Round(decimals + 1);
     AppendSign(out, number);
     out.push_back(number.DigitAt(0));
     if (decimals > 0) {
-        out.push_back('.');
+        out += culture.NumberDecimalSeparator();
         for (int i = 1; i <= decimals; ++i) {
             out.push_back(number.DigitAt(i));
         }
@@ -244,14 +246,15 @@ void AppendScientific(std::string& out, Decimal number, int decimals, bool lower
 
 // The general form with a precision: that many significant digits, no trailing zeros, scientific
 // when the exponent is -5 or less, or not below the precision.
-void AppendGeneral(std::string& out, Decimal number, int precision, bool lowerCase) {
+void AppendGeneral(std::string& out, Decimal number, int precision, bool lowerCase,
+                   const Engine::CultureInfo& culture) {
     number.Round(precision);
     AppendSign(out, number);
     const int exponent = number.Exponent();
     if (exponent > -5 && exponent < precision) {
-        AppendIntegerPart(out, number, false);
+        AppendIntegerPart(out, number, {});
         if (number.Size() > number.point) {
-            out.push_back('.');
+            out += culture.NumberDecimalSeparator();
             for (int i = number.point; i < number.Size(); ++i) {
                 out.push_back(number.DigitAt(i));
             }
@@ -260,16 +263,31 @@ void AppendGeneral(std::string& out, Decimal number, int precision, bool lowerCa
     }
     out.push_back(number.DigitAt(0));
     if (number.Size() > 1) {
-        out.push_back('.');
+        out += culture.NumberDecimalSeparator();
         out.append(number.digits, 1);
     }
     AppendExponent(out, exponent, lowerCase, 2);
 }
 
-void AppendPercent(std::string& out, Decimal number, int decimals) {
+void AppendPercent(std::string& out, Decimal number, int decimals, const Engine::CultureInfo& culture) {
     number.Scale(2);
-    AppendFixed(out, std::move(number), decimals, true);
-    out += " %";
+    AppendFixed(out, std::move(number), decimals, true, culture);
+    out += culture.PercentSpacing();
+    out.push_back('%');
+}
+
+// The shortest text that reads back the same, with the culture's decimal separator.
+template <class F>
+void AppendShortest(std::string& out, F value, const Engine::CultureInfo& culture) {
+    const std::string text = Engine::ToText(value);
+    const auto point = text.find('.');
+    if (point == std::string::npos) {
+        out += text;
+        return;
+    }
+    out.append(text, 0, point);
+    out += culture.NumberDecimalSeparator();
+    out.append(text, point + 1);
 }
 
 void AppendPadded(std::string& out, std::string_view digits, int minDigits) {
@@ -312,27 +330,29 @@ struct DoubleDigits {
 // What floats and integers share: the formats that work on the decimal value. False for the general
 // form without a precision, which each writes its own way.
 template <class Digits>
-bool AppendCommon(std::string& out, const Specifier& specifier, const Digits& digits) {
+bool AppendCommon(std::string& out, const Specifier& specifier, const Digits& digits,
+                  const Engine::CultureInfo& culture) {
     switch (specifier.letter) {
     case 'F':
     case 'N': {
         const int decimals = specifier.PrecisionOr(2);
-        AppendFixed(out, digits.ForDecimals(decimals), decimals, specifier.letter == 'N');
+        AppendFixed(out, digits.ForDecimals(decimals), decimals, specifier.letter == 'N', culture);
         return true;
     }
     case 'E': {
         const int decimals = specifier.PrecisionOr(6);
-        AppendScientific(out, digits.ForDigits(decimals + 1), decimals, specifier.lowerCase);
+        AppendScientific(out, digits.ForDigits(decimals + 1), decimals, specifier.lowerCase, culture);
         return true;
     }
     case 'P': {
         const int decimals = specifier.PrecisionOr(2);
-        AppendPercent(out, digits.ForDecimals(decimals + 2), decimals);
+        AppendPercent(out, digits.ForDecimals(decimals + 2), decimals, culture);
         return true;
     }
     case 'G':
         if (specifier.PrecisionOr(0) > 0) {
-            AppendGeneral(out, digits.ForDigits(*specifier.precision), *specifier.precision, specifier.lowerCase);
+            AppendGeneral(out, digits.ForDigits(*specifier.precision), *specifier.precision, specifier.lowerCase,
+                          culture);
             return true;
         }
         return false;
@@ -342,9 +362,9 @@ bool AppendCommon(std::string& out, const Specifier& specifier, const Digits& di
 }
 
 template <class F>
-void AppendFloating(std::string& out, F value, std::string_view format) {
+void AppendFloating(std::string& out, F value, std::string_view format, const Engine::CultureInfo& culture) {
     if (format.empty()) {
-        out += Engine::ToText(value);
+        AppendShortest(out, value, culture);
         return;
     }
     const Specifier specifier = ParseSpecifier(format, "FNEGPR");
@@ -352,14 +372,15 @@ void AppendFloating(std::string& out, F value, std::string_view format) {
         out += Engine::ToText(value);
         return;
     }
-    if (!AppendCommon(out, specifier, DoubleDigits{static_cast<double>(value)})) {
-        out += Engine::ToText(value);
+    if (!AppendCommon(out, specifier, DoubleDigits{static_cast<double>(value)}, culture)) {
+        AppendShortest(out, value, culture);
     }
 }
 
 } // namespace
 
-void NumberFormat::AppendInteger(std::string& out, const Integer& value, std::string_view format) {
+void NumberFormat::AppendInteger(std::string& out, const Integer& value, std::string_view format,
+                                 const Engine::CultureInfo& culture) {
     if (format.empty()) {
         AppendDecimalDigits(out, value, 0);
         return;
@@ -369,17 +390,19 @@ void NumberFormat::AppendInteger(std::string& out, const Integer& value, std::st
         AppendDecimalDigits(out, value, specifier.PrecisionOr(0));
     } else if (specifier.letter == 'X') {
         AppendHex(out, value, specifier.PrecisionOr(0), specifier.lowerCase);
-    } else if (!AppendCommon(out, specifier, IntegerDigits{Decimal::Of(value)})) {
+    } else if (!AppendCommon(out, specifier, IntegerDigits{Decimal::Of(value)}, culture)) {
         AppendDecimalDigits(out, value, 0);
     }
 }
 
-void NumberFormat::AppendFloat(std::string& out, float value, std::string_view format) {
-    AppendFloating(out, value, format);
+void NumberFormat::AppendFloat(std::string& out, float value, std::string_view format,
+                               const Engine::CultureInfo& culture) {
+    AppendFloating(out, value, format, culture);
 }
 
-void NumberFormat::AppendFloat(std::string& out, double value, std::string_view format) {
-    AppendFloating(out, value, format);
+void NumberFormat::AppendFloat(std::string& out, double value, std::string_view format,
+                               const Engine::CultureInfo& culture) {
+    AppendFloating(out, value, format, culture);
 }
 
 void NumberFormat::AppendEnum(std::string& out, std::string_view name, const Integer& value, std::string_view format) {

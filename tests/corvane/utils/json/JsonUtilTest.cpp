@@ -4,6 +4,7 @@
 #include "engine/base/Console.h"
 #include "engine/base/Exception.h"
 #include "engine/io/JsonReader.h"
+#include "engine/loop/Application.h"
 #include "support/StaticsFixture.h"
 
 #include <memory>
@@ -135,6 +136,13 @@ TEST_F(JsonUtilTest, WritesThroughThePackageConverter) {
     const auto shared = std::make_shared<Inner>(Inner{1, nullptr});
     EXPECT_EQ(JsonUtil::ToString(shared), R"({"level":1})");
     EXPECT_THAT(m_Console.Lines(), IsEmpty());
+}
+
+TEST_F(JsonUtilTest, TextsAreTheSameInEveryCulture) {
+    const std::string invariant = JsonUtil::ToString(SampleProfile());
+    Engine::Application::SetCultureName("de-DE");
+    EXPECT_EQ(JsonUtil::ToString(SampleProfile()), invariant);
+    EXPECT_EQ(JsonUtil::ToObject<Profile>(invariant).ratio, SampleProfile().ratio);
 }
 
 TEST_F(JsonUtilTest, NullObjectsGiveAnEmptyTextSilently) {

@@ -15,14 +15,15 @@ using Corvane::Utils::NumberFormat;
 template <class T>
 std::string FormatInteger(T value, std::string_view format) {
     std::string out;
-    NumberFormat::AppendInteger(out, NumberFormat::Integer::From(value), format);
+    NumberFormat::AppendInteger(out, NumberFormat::Integer::From(value), format,
+                                Engine::CultureInfo::InvariantCulture());
     return out;
 }
 
 template <class F>
 std::string FormatFloat(F value, std::string_view format) {
     std::string out;
-    NumberFormat::AppendFloat(out, value, format);
+    NumberFormat::AppendFloat(out, value, format, Engine::CultureInfo::InvariantCulture());
     return out;
 }
 
