@@ -1,6 +1,7 @@
 #include "corvane/FrameworkTypes.h"
 
 #include "corvane/modules/RootModule.h"
+#include "corvane/modules/res/LightMapDataObj.h"
 #include "corvane/modules/res/ResourceModule.h"
 #include "corvane/modules/res/ResourceModuleDriver.h"
 #include "corvane/modules/settings/AudioSetting.h"
@@ -28,6 +29,9 @@ std::unique_ptr<Engine::Assembly> BuildFrameworkAssembly() {
     assembly->Add(Utils::Network::HttpMgr::StaticType());
     assembly->Add(ResourceModule::StaticType());
     assembly->Add(ResourceModuleDriver::StaticType());
+    assembly->Add(LightMapDataObj::StaticType());
+    assembly->Add(LightMapInfo::StaticType());
+    assembly->Add(RendererInfo::StaticType());
     return assembly;
 }
 
