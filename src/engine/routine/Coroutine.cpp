@@ -1,10 +1,15 @@
 #include "engine/routine/Coroutine.h"
 
+#include "engine/routine/RoutineScheduler.h"
+
 namespace Engine {
 
-Coroutine::Coroutine(MonoBehaviour& owner, Routine routine, std::string methodName)
-    : m_Owner(&owner), m_MethodName(std::move(methodName)) {
-    m_Stack.push_back(std::move(routine));
+bool Coroutine::IsRunning() const {
+    return RoutineScheduler::IsRunning(*this);
+}
+
+std::string Coroutine::MethodName() const {
+    return RoutineScheduler::MethodName(*this);
 }
 
 } // namespace Engine

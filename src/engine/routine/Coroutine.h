@@ -1,40 +1,36 @@
 #pragma once
 
-#include "engine/routine/Routine.h"
-
+#include <cstddef>
+#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace Engine {
 
-class MonoBehaviour;
-
-// The handle of a started routine. The component it runs on owns it and keeps it, finished or not,
-// for as long as the component lives, so a handle never names another routine by accident.
+// The handle of a started routine: a value, cheap to copy. The routine's record is freed when the
+// routine ends and its slot is reused, so a handle carries the slot's generation: an old handle
+// never names a newer routine, it only reads as not running. A default handle, or one compared
+// equal to nullptr, names no routine (a start that was refused answers one).
 class Coroutine {
 public:
-    Coroutine(const Coroutine&) = delete;
-    Coroutine& operator=(const Coroutine&) = delete;
+    Coroutine() = default;
+    Coroutine(std::nullptr_t) {}
 
-    bool IsRunning() const noexcept { return m_Running; }
-    // The name it was started by; empty when started from a routine object.
-    const std::string& MethodName() const noexcept { return m_MethodName; }
+    // Whether it names a started routine, running or not.
+    explicit operator bool() const noexcept { return m_Generation != 0; }
+    friend bool operator==(const Coroutine&, const Coroutine&) = default;
+    friend bool operator==(const Coroutine& handle, std::nullptr_t) noexcept { return !handle; }
+
+    bool IsRunning() const;
+    // The name it was started by while it runs; empty when started from a routine object or ended.
+    std::string MethodName() const;
 
 private:
     friend class RoutineScheduler;
 
-    enum class Wait { None, NextFrame, Seconds, EndOfFrame };
+    Coroutine(std::uint32_t slot, std::uint32_t generation) : m_Slot(slot), m_Generation(generation) {}
 
-    Coroutine(MonoBehaviour& owner, Routine routine, std::string methodName);
-
-    MonoBehaviour* m_Owner;
-    std::string m_MethodName;
-    std::vector<Routine> m_Stack; // the started routine first, then the nested ones it waits for
-    Wait m_Wait = Wait::None;
-    int m_ResumeFrame = 0;
-    double m_ResumeTime = 0;
-    bool m_Running = true;
-    bool m_Stepping = false;
+    std::uint32_t m_Slot = 0;
+    std::uint32_t m_Generation = 0;
 };
 
 } // namespace Engine

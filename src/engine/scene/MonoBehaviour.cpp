@@ -25,11 +25,11 @@ MonoBehaviour::~MonoBehaviour() {
     RoutineScheduler::Release(*this);
 }
 
-Coroutine* MonoBehaviour::StartCoroutine(Routine routine) {
+Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
     return RoutineScheduler::Start(*this, std::move(routine));
 }
 
-Coroutine* MonoBehaviour::StartCoroutine(std::string_view methodName, Boxed arg) {
+Coroutine MonoBehaviour::StartCoroutine(std::string_view methodName, Boxed arg) {
     const auto it = m_Routines.find(methodName);
     if (it == m_Routines.end()) {
         Console::LogError("Coroutine '" + std::string(methodName) + "' couldn't be started: " + GetType().FullName() +
@@ -39,8 +39,8 @@ Coroutine* MonoBehaviour::StartCoroutine(std::string_view methodName, Boxed arg)
     return RoutineScheduler::Start(*this, it->second.make(*this, std::move(arg)), std::string(methodName));
 }
 
-void MonoBehaviour::StopCoroutine(Coroutine* handle) {
-    if (handle != nullptr) {
+void MonoBehaviour::StopCoroutine(Coroutine handle) {
+    if (handle) {
         RoutineScheduler::Stop(*this, handle);
     }
 }

@@ -29,13 +29,13 @@ public:
     bool IsAwake() const noexcept { return m_Awake; }
     bool IsStarted() const noexcept { return m_Started; }
 
-    // Runs the routine to its first yield at once. Null, with a console error, when the game object
-    // is inactive or being destroyed.
-    Coroutine* StartCoroutine(Routine routine);
-    // A routine registered under that name, made with arg. Null, with a console error, when there
-    // is none.
-    Coroutine* StartCoroutine(std::string_view methodName, Boxed arg = {});
-    void StopCoroutine(Coroutine* handle);
+    // Runs the routine to its first yield at once. A null handle, with a console error, when the
+    // game object is inactive or being destroyed.
+    Coroutine StartCoroutine(Routine routine);
+    // A routine registered under that name, made with arg. A null handle, with a console error,
+    // when there is none.
+    Coroutine StartCoroutine(std::string_view methodName, Boxed arg = {});
+    void StopCoroutine(Coroutine handle);
     // Stops the routines started by that name.
     void StopCoroutine(std::string_view methodName);
     // Stops the routine started from that routine object.
@@ -113,7 +113,7 @@ private:
     bool m_Dying = false; // its destruction has begun
     std::map<std::string, NamedRoutine, std::less<>> m_Routines;
     std::map<std::string, MessageHandler, std::less<>> m_MessageHandlers;
-    std::vector<std::unique_ptr<Coroutine>> m_Coroutines;
+    std::vector<Coroutine> m_Coroutines; // the routines running on it
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/base/Console.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ObjRef.h"
 #include "support/LifecycleRecorder.h"
 #include "support/StaticsFixture.h"
@@ -192,16 +193,16 @@ TEST_F(RoutineTest, NestedRoutinesRunAtOnceAndResumeTheirParentWhenTheyEnd) {
 
 TEST_F(RoutineTest, NamedRoutinesStartWithTheirArgumentAndStopByName) {
     Engine::ConsoleCapture console;
-    Coroutine* counting = host->StartCoroutine("Count", 3);
+    Coroutine counting = host->StartCoroutine("Count", 3);
     ASSERT_NE(counting, nullptr);
-    EXPECT_EQ(counting->MethodName(), "Count");
+    EXPECT_EQ(counting.MethodName(), "Count");
     host->StartCoroutine("Plain");
     host->StartCoroutine(Ticks("anonymous", 5));
     PlayerLoop::RunFrame(0.125F);
     host->StopCoroutine("Count");
     host->StopCoroutine("");
     Frames(2);
-    EXPECT_FALSE(counting->IsRunning());
+    EXPECT_FALSE(counting.IsRunning());
     EXPECT_THAT(Log(), ElementsAre("count0@0", "plain0@0", "anonymous0@0", "count1@1", "plain-end@1", "anonymous1@1",
                                    "anonymous2@2", "anonymous3@3"));
 
@@ -211,7 +212,7 @@ TEST_F(RoutineTest, NamedRoutinesStartWithTheirArgumentAndStopByName) {
 }
 
 TEST_F(RoutineTest, StopsByHandleByRoutineAndAll) {
-    Coroutine* byHandle = host->StartCoroutine(Ticks("h", 9));
+    Coroutine byHandle = host->StartCoroutine(Ticks("h", 9));
     Routine kept = Ticks("r", 9);
     host->StartCoroutine(kept);
     host->StartCoroutine(Ticks("all", 9));
@@ -221,9 +222,9 @@ TEST_F(RoutineTest, StopsByHandleByRoutineAndAll) {
     host->StopAllCoroutines();
     PlayerLoop::RunFrame(0.125F);
     EXPECT_THAT(Log(), ElementsAre("h0@0", "r0@0", "all0@0", "all1@1"));
-    EXPECT_FALSE(byHandle->IsRunning());
+    EXPECT_FALSE(byHandle.IsRunning());
     EXPECT_NO_THROW(host->StopCoroutine(byHandle)) << "a stopped handle stays harmless";
-    EXPECT_NO_THROW(host->StopCoroutine(static_cast<Coroutine*>(nullptr)));
+    EXPECT_NO_THROW(host->StopCoroutine(Coroutine()));
 
     Log().clear();
     host->StartCoroutine(kept);
@@ -233,7 +234,7 @@ TEST_F(RoutineTest, StopsByHandleByRoutineAndAll) {
 TEST_F(RoutineTest, ARoutineCanStopItself) {
     host->RegisterRoutine("Self", [](Engine::Boxed) { return Ticks("self", 3); });
     auto* recorder = AddRecorder("R");
-    Coroutine* running = host->StartCoroutine("Self");
+    Coroutine running = host->StartCoroutine("Self");
     recorder->react = [&](std::string_view hook) {
         if (hook == "Update") {
             host->StopCoroutine(running);
@@ -265,12 +266,39 @@ TEST_F(RoutineTest, RoutinesDieWithTheirComponentAndWhenTheObjectIsDeactivated) 
     EXPECT_EQ(Log().size(), before);
 }
 
+TEST_F(RoutineTest, AnEndedRoutineLeavesNothingBehindAndItsHandleNamesNoOther) {
+    Engine::ConsoleCapture console;
+    const std::size_t before = Engine::RoutineScheduler::RecordCount();
+    // A long-lived host: many routines that end, by themselves or stopped, one that fails.
+    for (int i = 0; i < 200; ++i) {
+        host->StartCoroutine(Ticks("t", 1));
+        host->StopCoroutine(host->StartCoroutine(Ticks("s", 5)));
+        host->StartCoroutine(Throws());
+    }
+    Frames(3);
+    EXPECT_EQ(Engine::RoutineScheduler::RecordCount(), before);
+
+    const Coroutine ended = host->StartCoroutine(Ticks("old", 1));
+    Frames(2);
+    ASSERT_FALSE(ended.IsRunning());
+    // The new routine takes the freed record's place; the old handle still does not name it.
+    const Coroutine newer = host->StartCoroutine(Ticks("new", 3));
+    EXPECT_NE(ended, newer);
+    EXPECT_FALSE(ended.IsRunning());
+    EXPECT_EQ(ended.MethodName(), "");
+    host->StopCoroutine(ended);
+    EXPECT_TRUE(newer.IsRunning()) << "an old handle stops nothing";
+    Log().clear();
+    Frames(1);
+    EXPECT_THAT(Log(), ElementsAre(::testing::StartsWith("new1@")));
+}
+
 TEST_F(RoutineTest, AFailingRoutineEndsAloneAndIsReported) {
     Engine::ConsoleCapture console;
-    Coroutine* failing = host->StartCoroutine(Throws());
+    Coroutine failing = host->StartCoroutine(Throws());
     host->StartCoroutine(Ticks("other", 2));
     EXPECT_NO_THROW(Frames(3));
-    EXPECT_FALSE(failing->IsRunning());
+    EXPECT_FALSE(failing.IsRunning());
     EXPECT_THAT(Log(), ElementsAre("throws-a@0", "other0@0", "other1@1", "other-end@2"));
     EXPECT_THAT(console.Texts(Engine::LogType::Error), ElementsAre("routine failed"));
 }

@@ -24,12 +24,12 @@ public:
 
     // An empty name does nothing.
     virtual void StopCoroutine(std::string_view methodName) = 0;
-    virtual Engine::Coroutine* StartCoroutine(std::string_view methodName) = 0;
-    virtual Engine::Coroutine* StartCoroutine(std::string_view methodName, Engine::Boxed value) = 0;
+    virtual Engine::Coroutine StartCoroutine(std::string_view methodName) = 0;
+    virtual Engine::Coroutine StartCoroutine(std::string_view methodName, Engine::Boxed value) = 0;
     // An empty routine gives null.
-    virtual Engine::Coroutine* StartCoroutine(Engine::Routine routine) = 0;
+    virtual Engine::Coroutine StartCoroutine(Engine::Routine routine) = 0;
     virtual void StopCoroutine(const Engine::Routine& routine) = 0;
-    virtual void StopCoroutine(Engine::Coroutine* routine) = 0;
+    virtual void StopCoroutine(Engine::Coroutine routine) = 0;
     virtual void StopAllCoroutines() = 0;
 
     // Listed from the start of the next update phase, where the frame's update listeners are called.

@@ -55,16 +55,16 @@ void UpdateDriver::StopCoroutine(std::string_view methodName) {
     m_Behaviour->StopCoroutine(methodName);
 }
 
-Engine::Coroutine* UpdateDriver::StartCoroutine(std::string_view methodName) {
+Engine::Coroutine UpdateDriver::StartCoroutine(std::string_view methodName) {
     return StartCoroutine(methodName, Engine::Boxed());
 }
 
-Engine::Coroutine* UpdateDriver::StartCoroutine(std::string_view methodName, Engine::Boxed value) {
+Engine::Coroutine UpdateDriver::StartCoroutine(std::string_view methodName, Engine::Boxed value) {
     MakeEntity();
     return m_Behaviour->StartCoroutine(methodName, std::move(value));
 }
 
-Engine::Coroutine* UpdateDriver::StartCoroutine(Engine::Routine routine) {
+Engine::Coroutine UpdateDriver::StartCoroutine(Engine::Routine routine) {
     if (!routine) {
         return nullptr;
     }
@@ -80,8 +80,8 @@ void UpdateDriver::StopCoroutine(const Engine::Routine& routine) {
     m_Behaviour->StopCoroutine(routine);
 }
 
-void UpdateDriver::StopCoroutine(Engine::Coroutine* routine) {
-    if (routine == nullptr) {
+void UpdateDriver::StopCoroutine(Engine::Coroutine routine) {
+    if (!routine) {
         return;
     }
     MakeEntity();

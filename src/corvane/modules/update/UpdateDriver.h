@@ -30,11 +30,11 @@ public:
     void Shutdown() override;
 
     void StopCoroutine(std::string_view methodName) override;
-    Engine::Coroutine* StartCoroutine(std::string_view methodName) override;
-    Engine::Coroutine* StartCoroutine(std::string_view methodName, Engine::Boxed value) override;
-    Engine::Coroutine* StartCoroutine(Engine::Routine routine) override;
+    Engine::Coroutine StartCoroutine(std::string_view methodName) override;
+    Engine::Coroutine StartCoroutine(std::string_view methodName, Engine::Boxed value) override;
+    Engine::Coroutine StartCoroutine(Engine::Routine routine) override;
     void StopCoroutine(const Engine::Routine& routine) override;
-    void StopCoroutine(Engine::Coroutine* routine) override;
+    void StopCoroutine(Engine::Coroutine routine) override;
     void StopAllCoroutines() override;
 
     using IUpdateDriver::AddFixedUpdateListener;

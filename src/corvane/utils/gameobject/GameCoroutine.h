@@ -13,7 +13,7 @@ namespace Corvane::Utils {
 class GameCoroutine {
 public:
     std::string Name;
-    Engine::Coroutine* Coroutine = nullptr;
+    Engine::Coroutine Coroutine;
     // Weak: the component may be destroyed while the record is kept.
     Engine::ObjRef<Engine::MonoBehaviour> BindBehaviour;
 };

@@ -20,7 +20,7 @@ std::shared_ptr<Update::IUpdateDriver> GameObjectUtil::Driver() {
     return ModuleSystem::GetModule<Update::IUpdateDriver>();
 }
 
-Engine::Coroutine* GameObjectUtil::StartCoroutine(Engine::Routine routine) {
+Engine::Coroutine GameObjectUtil::StartCoroutine(Engine::Routine routine) {
     if (!routine) {
         return nullptr;
     }
@@ -61,7 +61,7 @@ void GameObjectUtil::StopCoroutine(const std::shared_ptr<GameCoroutine>& corouti
     if (coroutine == nullptr) {
         throw Engine::NullReferenceException();
     }
-    if (coroutine->Coroutine == nullptr) {
+    if (!coroutine->Coroutine) {
         return;
     }
     if (Engine::MonoBehaviour* behaviour = coroutine->BindBehaviour.Get()) {
@@ -77,8 +77,8 @@ void GameObjectUtil::StopCoroutine(const Engine::Routine& routine) {
     }
 }
 
-void GameObjectUtil::StopCoroutine(Engine::Coroutine* routine) {
-    if (routine != nullptr) {
+void GameObjectUtil::StopCoroutine(Engine::Coroutine routine) {
+    if (routine) {
         Driver()->StopCoroutine(routine);
     }
 }

@@ -21,7 +21,7 @@ public:
     using FrameListener = Update::IUpdateDriver::FrameListener;
 
     // Null for an empty routine; else the driver's handle.
-    static Engine::Coroutine* StartCoroutine(Engine::Routine routine);
+    static Engine::Coroutine StartCoroutine(Engine::Routine routine);
     // Null, starting nothing, when the component is null or destroyed.
     static std::shared_ptr<GameCoroutine> StartCoroutine(std::string name, Engine::Routine routine,
                                                          Engine::MonoBehaviour* bindBehaviour);
@@ -35,7 +35,7 @@ public:
     // component. A record already stopped is left alone. NullReferenceException for a null record.
     static void StopCoroutine(const std::shared_ptr<GameCoroutine>& coroutine);
     static void StopCoroutine(const Engine::Routine& routine);
-    static void StopCoroutine(Engine::Coroutine* routine);
+    static void StopCoroutine(Engine::Coroutine routine);
     // The driver's routines only; routines on other objects go on.
     static void StopAllCoroutines();
 

@@ -284,13 +284,13 @@ TEST_F(UpdateDriverTest, RoutinesRunOnTheDriverObjectAndNullOrEmptyArgumentsAreI
     int byRoutine = 0;
     int byAll = 0;
     EXPECT_EQ(driver->StartCoroutine(Engine::Routine()), nullptr);
-    Engine::Coroutine* handle = driver->StartCoroutine(CountSteps(&byHandle));
+    Engine::Coroutine handle = driver->StartCoroutine(CountSteps(&byHandle));
     const Engine::Routine routine = CountSteps(&byRoutine);
     driver->StartCoroutine(routine);
     driver->StartCoroutine(CountSteps(&byAll));
     EXPECT_EQ(byHandle, 1) << "runs to its first yield at once";
     driver->StopCoroutine("");
-    driver->StopCoroutine(static_cast<Engine::Coroutine*>(nullptr));
+    driver->StopCoroutine(Engine::Coroutine());
     driver->StopCoroutine(Engine::Routine());
     RunFrames(1);
     driver->StopCoroutine(handle);

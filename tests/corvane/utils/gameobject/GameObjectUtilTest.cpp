@@ -51,7 +51,7 @@ protected:
 TEST_F(GameObjectUtilTest, ARoutineWithoutAnObjectRunsOnTheDriverCreatedOnFirstUse) {
     int steps = 0;
     EXPECT_EQ(DriverObject(), nullptr);
-    Engine::Coroutine* handle = GameObjectUtil::StartCoroutine(CountSteps(&steps));
+    Engine::Coroutine handle = GameObjectUtil::StartCoroutine(CountSteps(&steps));
     ASSERT_NE(handle, nullptr);
     EXPECT_NE(DriverObject(), nullptr);
     EXPECT_EQ(steps, 1);
@@ -81,7 +81,7 @@ TEST_F(GameObjectUtilTest, EmptyNamesRoutinesAndHandlesStopNothing) {
     GameObjectUtil::StartCoroutine(CountSteps(&steps));
     GameObjectUtil::StopCoroutine(std::string_view());
     GameObjectUtil::StopCoroutine(Engine::Routine());
-    GameObjectUtil::StopCoroutine(static_cast<Engine::Coroutine*>(nullptr));
+    GameObjectUtil::StopCoroutine(Engine::Coroutine());
     Engine::PlayerLoop::RunFrame(kFrame);
     EXPECT_EQ(steps, 2);
 }
