@@ -1,6 +1,6 @@
 // Network client costs, each beside a baseline in the same run: the check value's CRC beside zlib
-// called directly and a byte-table CRC; packet parsing beside copying the same bytes out of the
-// buffer; CircularBuffer write+read beside memcpy.
+// called directly, a slicing-by-8 CRC and a byte-table CRC; packet parsing beside copying the same
+// bytes out of the buffer; CircularBuffer write+read beside memcpy.
 
 #include "corvane/utils/network/socket/CRCHelper.h"
 #include "corvane/utils/network/socket/SocketBaseMsg.h"
@@ -9,6 +9,7 @@
 #include "corvane/utils/network/utils/CircularBuffer.h"
 #include "support/ReferenceCrc32.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -25,6 +26,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr int kPacketCount = 100000;
 constexpr int kStreamSize = 1 << 20;
+constexpr std::uintptr_t kPageSize = 4096;
 
 Bytes RandomBytes(std::size_t size) {
     std::mt19937 random(42);
@@ -51,6 +53,57 @@ void CrcZlibDirect(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+// Eight table look-ups per 8 bytes: the usual portable CRC-32.
+std::uint32_t SlicingBy8Crc32(std::uint32_t crc, const std::uint8_t* data, std::size_t size) {
+    static const auto tables = [] {
+        std::array<std::array<std::uint32_t, 256>, 8> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            }
+            t[0][n] = c;
+        }
+        for (std::size_t s = 1; s < t.size(); ++s) {
+            for (std::uint32_t n = 0; n < 256; ++n) {
+                t[s][n] = (t[s - 1][n] >> 8) ^ t[0][t[s - 1][n] & 0xFF];
+            }
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (; size >= 8; size -= 8, data += 8) {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        std::memcpy(&low, data, 4);
+        std::memcpy(&high, data + 4, 4);
+        low ^= crc;
+        crc = tables[7][low & 0xFF] ^ tables[6][(low >> 8) & 0xFF] ^ tables[5][(low >> 16) & 0xFF] ^
+              tables[4][low >> 24] ^ tables[3][high & 0xFF] ^ tables[2][(high >> 8) & 0xFF] ^
+              tables[1][(high >> 16) & 0xFF] ^ tables[0][high >> 24];
+    }
+    for (; size > 0; --size, ++data) {
+        crc = tables[0][(crc ^ *data) & 0xFF] ^ (crc >> 8);
+    }
+    return ~crc;
+}
+
+void CrcSlicingBy8(benchmark::State& state) {
+    const Bytes data = RandomBytes(static_cast<std::size_t>(state.range(0)));
+    // A baseline that computed anything else would measure nothing.
+    for (std::size_t size = 0; size <= data.size(); size += 1 + size / 3) {
+        if (SlicingBy8Crc32(0x5A5A5A5Au, data.data(), size) !=
+            ::crc32(0x5A5A5A5Au, data.data(), static_cast<uInt>(size))) {
+            state.SkipWithError("the slicing-by-8 CRC differs from zlib's");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SlicingBy8Crc32(0, data.data(), data.size()));
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
 void CrcByteTable(benchmark::State& state) {
     const Bytes data = RandomBytes(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
@@ -70,6 +123,7 @@ void CheckValue(benchmark::State& state) {
 
 BENCHMARK(CrcHelper)->Arg(64)->Arg(64 << 10);
 BENCHMARK(CrcZlibDirect)->Arg(64)->Arg(64 << 10);
+BENCHMARK(CrcSlicingBy8)->Arg(64)->Arg(64 << 10);
 BENCHMARK(CrcByteTable)->Arg(64)->Arg(64 << 10);
 BENCHMARK(CheckValue)->Arg(64)->Arg(64 << 10);
 
@@ -160,18 +214,37 @@ void CircularBufferWriteRead(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kStreamSize);
 }
 
-// Baseline: the same two copies with memcpy through a flat 1 MiB staging area.
+// At offset bytes into the first whole page of area.
+std::uint8_t* PageOffset(Bytes& area, std::size_t offset) {
+    const auto start = reinterpret_cast<std::uintptr_t>(area.data());
+    const std::uintptr_t page = (start + kPageSize - 1) & ~(kPageSize - 1);
+    return area.data() + (page - start) + offset;
+}
+
+// Baseline: the same two copies with memcpy through a flat 1 MiB staging area. The staging area
+// starts half a page away from the other two: on some processors a string copy whose target lies
+// just past its source in the page takes a slow path, which the buffer's separately allocated
+// chunks are not held to either.
 void MemcpyWriteRead(benchmark::State& state) {
     const auto piece = static_cast<std::size_t>(state.range(0));
-    const Bytes source = RandomBytes(kStreamSize);
-    Bytes staging(kStreamSize);
-    Bytes target(kStreamSize);
+    const Bytes random = RandomBytes(kStreamSize);
+    Bytes sourceArea(kStreamSize + kPageSize);
+    Bytes stagingArea(kStreamSize + kPageSize);
+    Bytes targetArea(kStreamSize + kPageSize);
+    std::uint8_t* const source = PageOffset(sourceArea, 0);
+    std::uint8_t* const staging = PageOffset(stagingArea, kPageSize / 2);
+    std::uint8_t* const target = PageOffset(targetArea, 0);
+    std::memcpy(source, random.data(), random.size());
+    // Once the areas are visible to the outside, ClobberMemory obliges every copy into them.
+    benchmark::DoNotOptimize(source);
+    benchmark::DoNotOptimize(staging);
+    benchmark::DoNotOptimize(target);
     for (auto _ : state) {
         for (std::size_t at = 0; at < kStreamSize; at += piece) {
-            std::memcpy(staging.data() + at, source.data() + at, piece);
+            std::memcpy(staging + at, source + at, piece);
         }
         for (std::size_t at = 0; at < kStreamSize; at += piece) {
-            std::memcpy(target.data() + at, staging.data() + at, piece);
+            std::memcpy(target + at, staging + at, piece);
         }
         benchmark::ClobberMemory();
     }

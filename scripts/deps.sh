@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libasio-dev zlib1g-dev
+  nlohmann-json3-dev libasio-dev zlib1g-dev libisal-dev
   libcurl4-openssl-dev libstb-dev libcpp-httplib-dev libssl-dev
   clang-14 libclang-rt-14-dev
   tzdata

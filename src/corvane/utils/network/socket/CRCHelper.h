@@ -8,7 +8,8 @@ namespace Corvane::Utils::Network {
 
 // The check value of a message: the standard CRC-32 (reflected polynomial EDB88320, register preset
 // to all ones, result inverted; "123456789" gives CBF43926) of the message's bytes wrapped in the
-// record form of a serialised byte array.
+// record form of a serialised byte array. The bytes go through a vectorised CRC-32 in one pass; the
+// constant wrapper around them costs a few table look-ups.
 class CRCHelper {
 public:
     // The CRC-32 of length bytes of buffer from offset, continuing from crc32 (0 to begin). A length

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 namespace {
 
 using Corvane::Utils::Network::CRCHelper;
@@ -22,24 +24,61 @@ Bytes Text(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
+Bytes RandomBytes(std::size_t size, std::mt19937& random) {
+    Bytes data(size);
+    for (auto& b : data) {
+        b = static_cast<std::uint8_t>(random());
+    }
+    return data;
+}
+
+std::uint32_t Zlib(std::uint32_t crc, const Bytes& data) {
+    return static_cast<std::uint32_t>(::crc32(crc, data.data(), static_cast<uInt>(data.size())));
+}
+
+// The serialised-array record around data, written out byte by byte.
+Bytes Record(const Bytes& data) {
+    Bytes record{0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00,
+                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0F, 0x01, 0x00, 0x00, 0x00};
+    for (int shift = 0; shift < 32; shift += 8) {
+        record.push_back(static_cast<std::uint8_t>(data.size() >> shift));
+    }
+    record.push_back(0x02);
+    record.insert(record.end(), data.begin(), data.end());
+    record.push_back(0x0B);
+    return record;
+}
+
 TEST(CRCHelperTest, IsTheStandardCrc32) {
     const Bytes check = Text("123456789");
     EXPECT_EQ(CRCHelper::CalculateCRC32(0, check, 0, 9), 0xCBF43926u);
     EXPECT_EQ(ReferenceCrc32(0, check.data(), check.size()), 0xCBF43926u);
 }
 
-TEST(CRCHelperTest, AgreesWithTheTableVersionOnAnyInputAndRange) {
+TEST(CRCHelperTest, AgreesWithZlibAndTheTableVersionOnAnyInputAndRange) {
     std::mt19937 random(7);
     for (const std::size_t size : {std::size_t{1}, std::size_t{3}, std::size_t{16}, std::size_t{63}, std::size_t{64},
                                    std::size_t{1000}, std::size_t{65536}}) {
-        Bytes data(size + 5);
-        for (auto& b : data) {
-            b = static_cast<std::uint8_t>(random());
-        }
+        const Bytes data = RandomBytes(size + 5, random);
+        const Bytes range(data.begin() + 5, data.end());
         const std::uint32_t seed = static_cast<std::uint32_t>(random());
-        EXPECT_EQ(CRCHelper::CalculateCRC32(seed, data, 5, static_cast<int>(size)),
-                  ReferenceCrc32(seed, data.data() + 5, size))
-            << size;
+        const std::uint32_t crc = CRCHelper::CalculateCRC32(seed, data, 5, static_cast<int>(size));
+        EXPECT_EQ(crc, Zlib(seed, range)) << size;
+        EXPECT_EQ(crc, ReferenceCrc32(seed, range.data(), size)) << size;
+    }
+}
+
+TEST(CRCHelperTest, CheckValueIsZlibsCrcOfTheWholeRecordAtEverySize) {
+    // Sizes around the vector widths, and counts whose second, third and fourth bytes are set.
+    std::mt19937 random(11);
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{64}, std::size_t{255},
+          std::size_t{256}, std::size_t{4097}, std::size_t{65536}, std::size_t{70001}, (std::size_t{1} << 24) + 3}) {
+        const Bytes data = RandomBytes(size, random);
+        const Bytes record = Record(data);
+        EXPECT_EQ(CRCHelper::CalcCRC(data), Zlib(0, record)) << size;
+        const std::uint32_t seed = static_cast<std::uint32_t>(random());
+        EXPECT_EQ(CRCHelper::CalcCRC(data, seed), Zlib(seed, record)) << size;
     }
 }
 
