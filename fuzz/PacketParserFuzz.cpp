@@ -5,9 +5,9 @@
 // n = 0 the stream arrives in one piece.
 //
 // Checked: the packets and the first error are the same however the stream is cut; bytes taken
-// add up; no body exceeds the bound; a failed parser stays failed until Reset and then parses a
-// clean packet; a rebuilt message re-encodes to exactly the framed bytes; the body decoder raises
-// nothing but FormatException.
+// add up, and a failed parser holds none; no body exceeds the bound; a failed parser stays failed until Reset and then
+// parses a clean packet; a rebuilt message re-encodes to exactly the framed bytes; the body decoder raises nothing but
+// FormatException.
 
 #include "corvane/utils/network/socket/ProtoBufUtil.h"
 #include "corvane/utils/network/socket/SocketBaseMsg.h"
@@ -120,18 +120,20 @@ Outcome Run(std::span<const std::uint8_t> stream, std::span<const std::uint8_t> 
         Require(!Drain(parser, again) && again.packets.empty() && again.error == outcome.error);
     }
 
-    std::size_t taken = 0;
-    for (const auto& packet : outcome.packets) {
-        taken += packet.size();
-    }
-    const std::size_t lengthSize = SocketConstant::PACKET_LENGTH_SIZE;
     if (outcome.error) {
-        taken += lengthSize;
-    } else if (stream.size() - taken >= lengthSize) {
+        // A failed parser keeps nothing of what can no longer be framed.
+        Require(buffer.Length() == 0);
+    } else {
+        std::size_t taken = 0;
+        for (const auto& packet : outcome.packets) {
+            taken += packet.size();
+        }
         // The length field of the packet still arriving is already taken.
-        taken += lengthSize;
+        if (stream.size() - taken >= static_cast<std::size_t>(SocketConstant::PACKET_LENGTH_SIZE)) {
+            taken += SocketConstant::PACKET_LENGTH_SIZE;
+        }
+        Require(static_cast<std::size_t>(buffer.Length()) == stream.size() - taken);
     }
-    Require(static_cast<std::size_t>(buffer.Length()) == stream.size() - taken);
 
     // A new connection starts clean.
     parser.Reset();

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <exception>
 #include <limits>
+#include <optional>
 
 namespace Corvane::Utils::Network {
 namespace {
@@ -101,8 +102,12 @@ void SocketClient::DoClose() {
 }
 
 void SocketClient::Dispose() {
+    const auto alive = Lifetime();
     m_Client->Dispose();
-    SocketClientBase::Dispose();
+    // An onClose listener may have destroyed the client.
+    if (!alive.expired()) {
+        SocketClientBase::Dispose();
+    }
 }
 
 void SocketClient::Setup() {
@@ -128,6 +133,7 @@ void SocketClient::OnConnected() {
 }
 
 void SocketClient::OnClose() {
+    ++m_Connection;
     for (const auto& waiting : m_NetMsgOutTimeCheckDict) {
         waiting->state = SocketMsgRequireState::RESPONSE_FAILED;
     }
@@ -138,15 +144,24 @@ void SocketClient::OnClose() {
 }
 
 void SocketClient::OnMessage() {
+    const Pass pass{this, Lifetime(), m_Connection};
     onMessage.Invoke();
+    if (!pass.GoesOn()) {
+        return;
+    }
     try {
-        while (ParseNext()) {
-            HandlePacket();
+        while (ParseNext() && HandlePacket(pass)) {
         }
     } catch (...) {
-        Engine::StandardOutput::WriteLine("ip: " + address() + " ==> " +
-                                          Engine::DescribeException(std::current_exception()));
-        onError.Invoke(SocketErrorConstant::ERR_SocketError, "");
+        const auto failure = std::current_exception();
+        // A listener that destroyed the client and then failed: there is nothing left to report on.
+        if (pass.alive.expired()) {
+            std::rethrow_exception(failure);
+        }
+        Engine::StandardOutput::WriteLine("ip: " + address() + " ==> " + Engine::DescribeException(failure));
+        if (pass.GoesOn()) {
+            onError.Invoke(SocketErrorConstant::ERR_SocketError, "");
+        }
     }
 }
 
@@ -192,26 +207,30 @@ bool SocketClient::ParseNext() {
     return m_Parser->DoParse();
 }
 
-void SocketClient::HandlePacket() {
-    const SocketBaseMsg msg = [this] {
-        try {
-            return SocketBaseMsg(*m_Parser);
-        } catch (...) {
-            Engine::StandardOutput::WriteLine("Tovin ===> DoReceive Error" +
-                                              Engine::DescribeException(std::current_exception()));
-            onError.Invoke(SocketErrorConstant::CODE_MESSAGE_PARSE_FAILED,
-                           std::string(SocketErrorConstant::MSG_MESSAGE_PARSE_FAILED));
-            throw;
+bool SocketClient::HandlePacket(const Pass& pass) {
+    std::optional<SocketBaseMsg> msg;
+    try {
+        msg.emplace(*m_Parser);
+    } catch (...) {
+        Engine::StandardOutput::WriteLine("Tovin ===> DoReceive Error" +
+                                          Engine::DescribeException(std::current_exception()));
+        onError.Invoke(SocketErrorConstant::CODE_MESSAGE_PARSE_FAILED,
+                       std::string(SocketErrorConstant::MSG_MESSAGE_PARSE_FAILED));
+        // Reported already; a client closed or destroyed meanwhile ends the pass quietly.
+        if (!pass.GoesOn()) {
+            return false;
         }
-    }();
-    if (!SocketTrailer::Matches(msg, m_Parser->GetCRCBytes())) {
-        onError.Invoke(SocketErrorConstant::ERR_CRC_INVALID, std::string(SocketErrorConstant::MSG_CRC_INVALID));
-        return;
+        throw;
     }
-    if (const auto record = TakeWaiting(msg.seq())) {
+    if (!SocketTrailer::Matches(*msg, m_Parser->GetCRCBytes())) {
+        onError.Invoke(SocketErrorConstant::ERR_CRC_INVALID, std::string(SocketErrorConstant::MSG_CRC_INVALID));
+        return pass.GoesOn();
+    }
+    if (const auto record = TakeWaiting(msg->seq())) {
         record->state = SocketMsgRequireState::RESPONSE_SUCCESS;
     }
-    onPacketParse.Invoke(msg);
+    onPacketParse.Invoke(*msg);
+    return pass.GoesOn();
 }
 
 std::shared_ptr<SocketMsgSendData> SocketClient::TakeWaiting(int seq) {

@@ -24,8 +24,8 @@ namespace Corvane::Utils::Network {
 // messages, and raises every accepted message on onPacketParse, replies and server pushes alike.
 // While connected, a check every INTERVAL_MAIN_UPDATE ms of game time fails the first request that
 // has waited TCP_TIME_OUT ms or more with -25. The transport's events are raised again on the client.
-// Main thread only. A listener may Dispose the client but must not destroy it: the client is still
-// at work when its events are raised.
+// Main thread only. A listener may close, dispose or destroy the client: the client raises nothing
+// after its onClose, and once destroyed it is not touched again.
 class SocketClient final : public SocketClientBase {
 public:
     // Milliseconds of a monotonic clock.
@@ -76,6 +76,16 @@ public:
 private:
     static constexpr std::uint8_t kReqState = 1;
 
+    // One pass over the bytes received. A listener may close or destroy the client while it runs,
+    // and then the pass ends.
+    struct Pass {
+        const SocketClient* client;
+        std::weak_ptr<const char> alive;
+        std::uint64_t connection;
+
+        bool GoesOn() const { return !alive.expired() && client->m_Connection == connection; }
+    };
+
     void Setup();
     int NextSeqId();
 
@@ -89,7 +99,8 @@ private:
     void CheckTimeOut();
     // Answers false when the parser holds no further packet.
     bool ParseNext();
-    void HandlePacket();
+    // Answers whether the pass goes on.
+    bool HandlePacket(const Pass& pass);
     std::shared_ptr<SocketMsgSendData> TakeWaiting(int seq);
 
     // Declared before the parser, which reads the transport's receive buffer.
@@ -101,6 +112,8 @@ private:
     std::vector<std::shared_ptr<SocketMsgSendData>> m_NetMsgOutTimeCheckDict;
     int m_SeqId = 0;
     Clock m_Clock;
+    // Counts the closes, so that a pass can tell that its connection has ended.
+    std::uint64_t m_Connection = 0;
 };
 
 } // namespace Corvane::Utils::Network

@@ -4,6 +4,8 @@
 #include "corvane/utils/network/utils/NetworkUtil.h"
 #include "engine/base/Exception.h"
 
+#include <algorithm>
+
 namespace Corvane::Utils::Network {
 
 Engine::Event<SocketPacketParser*>& SocketPacketParser::ON_DISPOSE() {
@@ -35,6 +37,7 @@ void SocketPacketParser::Init(int mHeadSize, int mLengthSize) {
 
 bool SocketPacketParser::DoParse() {
     if (m_Failure) {
+        DropUnframed();
         throw Engine::Exception(*m_Failure);
     }
     if (state == PacketParserState::PacketSize) {
@@ -78,7 +81,15 @@ void SocketPacketParser::Dispose() {
 
 void SocketPacketParser::Fail(std::string message) {
     m_Failure = message;
+    DropUnframed();
     throw Engine::Exception(std::move(message));
+}
+
+void SocketPacketParser::DropUnframed() {
+    for (std::int64_t held = buffer.Length(); held > 0; held = buffer.Length()) {
+        const std::int64_t inFirst = CircularBuffer::ChunkSize - buffer.FirstIndex();
+        buffer.RefreshFirst(static_cast<int>(std::min(held, inFirst)));
+    }
 }
 
 } // namespace Corvane::Utils::Network

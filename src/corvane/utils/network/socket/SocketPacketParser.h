@@ -20,7 +20,8 @@ enum class PacketParserState : std::int32_t {
 // Cuts received packets out of a connection's receive buffer, one per DoParse, however the bytes
 // were split on the way. A length field below the head size or past PACKET_MAX_SIZE fails the
 // parser: nothing is allocated for it, and every later DoParse raises the same error until Reset,
-// because the bytes after a bad length field cannot be framed again.
+// because the bytes after a bad length field cannot be framed again. For the same reason a failed
+// parser drops whatever the buffer holds, so that a peer sending on cannot grow it.
 class SocketPacketParser : public SocketPacket {
 public:
     // Raised by Dispose with the parser.
@@ -43,6 +44,8 @@ public:
 
 private:
     [[noreturn]] void Fail(std::string message);
+    // Takes every byte out of the buffer, leaving the room a receive in flight writes into.
+    void DropUnframed();
 
     CircularBuffer& buffer;
     PacketParserState state = PacketParserState::PacketSize;

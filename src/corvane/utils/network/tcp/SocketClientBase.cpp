@@ -10,13 +10,17 @@ SocketClientBase::SocketClientBase(std::int64_t id, std::string_view host, std::
     : SocketClientBase(id, std::string(host) + ":" + std::string(port)) {}
 
 void SocketClientBase::Dispose() {
+    const auto alive = Lifetime();
     std::exception_ptr closeFailure;
     try {
         DoClose();
     } catch (...) {
         closeFailure = std::current_exception();
     }
-    OnDispose();
+    // An onClose listener may have destroyed the client, listeners and all.
+    if (!alive.expired()) {
+        OnDispose();
+    }
     if (closeFailure) {
         std::rethrow_exception(closeFailure);
     }

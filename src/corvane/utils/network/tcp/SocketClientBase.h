@@ -6,9 +6,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Corvane::Utils::Network {
@@ -62,6 +64,10 @@ public:
 protected:
     const std::string& address() const noexcept { return m_Address; }
 
+    // Expires when the client is destroyed. Taken before raising an event, and asked before the
+    // client touches itself again.
+    std::weak_ptr<const char> Lifetime() const noexcept { return m_Alive; }
+
     virtual void SetIsConnected(bool value) { m_IsConnected = value; }
     virtual void SetIsSending(bool value) { m_IsSending = value; }
     virtual void SetIsReceiving(bool value) { m_IsReceiving = value; }
@@ -78,6 +84,7 @@ private:
     std::atomic<bool> m_IsSending = false;
     std::atomic<bool> m_IsReceiving = false;
     mutable std::mutex m_ConnectionLock;
+    std::shared_ptr<const char> m_Alive = std::make_shared<const char>();
 };
 
 } // namespace Corvane::Utils::Network

@@ -50,8 +50,7 @@ std::string ErrorName(const Engine::SocketResult& result) {
 
 TClient::TClient(std::int64_t id, std::string url)
     : SocketClientBase(id, std::move(url)), ipEndPoint(NetworkUtil::ToIPEndPoint(address())),
-      m_SendInterval(SocketConstant::INTERVAL_SEND), m_ReceiveInterval(SocketConstant::INTERVAL_RECEIVE),
-      m_Alive(std::make_shared<char>()) {}
+      m_SendInterval(SocketConstant::INTERVAL_SEND), m_ReceiveInterval(SocketConstant::INTERVAL_RECEIVE) {}
 
 TClient::TClient(std::int64_t id, std::string_view host, std::string_view port)
     : TClient(id, std::string(host) + ":" + std::string(port)) {}
@@ -168,7 +167,7 @@ void TClient::OnCompleted(Operation operation, std::uint64_t generation, Engine:
 template <class Work>
 void TClient::PostToMainThread(Work work) {
     // The client may be gone by the time the main thread gets to the work.
-    GameTaskUtil::RunInMainThread(Engine::Action<>([alive = std::weak_ptr<char>(m_Alive), work = std::move(work)] {
+    GameTaskUtil::RunInMainThread(Engine::Action<>([alive = Lifetime(), work = std::move(work)] {
         if (!alive.expired()) {
             work();
         }
@@ -185,6 +184,7 @@ void TClient::ProcessConnect(std::uint64_t generation, const Engine::SocketResul
         Report(result.error, ErrorName(result));
         return;
     }
+    const auto alive = Lifetime();
     try {
         {
             std::lock_guard lock(ConnectionLock());
@@ -197,6 +197,10 @@ void TClient::ProcessConnect(std::uint64_t generation, const Engine::SocketResul
         onConnected.Invoke();
     } catch (...) {
         const auto failure = std::current_exception();
+        // A listener that destroyed the client left nothing to report on.
+        if (alive.expired()) {
+            std::rethrow_exception(failure);
+        }
         Report(ResultCode(failure), FailureMessage(failure));
     }
 }
@@ -239,10 +243,29 @@ void TClient::ProcessReceive(std::uint64_t generation, const Engine::SocketResul
         std::lock_guard lock(ConnectionLock());
         SetIsReceiving(false);
         receiveBuffer.RefreshLast(static_cast<int>(result.bytesTransferred));
+    }
+    // The next receive starts once these bytes are handled: a worker woken earlier would only
+    // compete with the main thread for the processor. A throwing listener still lets it start.
+    const auto alive = Lifetime();
+    try {
+        onMessage.Invoke();
+    } catch (...) {
+        if (!alive.expired()) {
+            WakeReceiveWorker();
+        }
+        throw;
+    }
+    if (!alive.expired()) {
+        WakeReceiveWorker();
+    }
+}
+
+void TClient::WakeReceiveWorker() {
+    {
+        std::lock_guard lock(ConnectionLock());
         m_ReceiveSignalled = true;
     }
     m_ReceiveWake.notify_all();
-    onMessage.Invoke();
 }
 
 void TClient::SendWorker(std::uint64_t generation) {

@@ -70,6 +70,7 @@ private:
     void ProcessConnect(std::uint64_t generation, const Engine::SocketResult& result);
     void ProcessSend(std::uint64_t generation, const Engine::SocketResult& result);
     void ProcessReceive(std::uint64_t generation, const Engine::SocketResult& result);
+    void WakeReceiveWorker();
 
     void SendWorker(std::uint64_t generation);
     void ReceiveWorker(std::uint64_t generation);
@@ -104,8 +105,6 @@ private:
     bool m_ReceiveSignalled = false;
     std::chrono::milliseconds m_SendInterval;
     std::chrono::milliseconds m_ReceiveInterval;
-    // Posted work runs only while this lives.
-    std::shared_ptr<char> m_Alive;
 };
 
 } // namespace Corvane::Utils::Network

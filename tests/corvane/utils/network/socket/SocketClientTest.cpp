@@ -9,6 +9,7 @@
 #include "support/FramePump.h"
 #include "support/ScriptedServer.h"
 #include "support/StaticsFixture.h"
+#include "support/corvane/PostedWork.h"
 #include "support/corvane/SocketEventLog.h"
 
 #include <chrono>
@@ -60,16 +61,27 @@ Bytes Reply(int seq, Bytes body = {}) {
     return Packet(Message(1, kResponse, seq, std::move(body)));
 }
 
-// What a client raised; messages as their wire bytes.
+// What a client raised; messages as their wire bytes. The trace has every event in order.
 struct EventLog : Testing::SocketEventLog {
     std::vector<Bytes> parsed;
     std::vector<bool> parsedIsError;
+    std::vector<std::string> trace;
 
     void Attach(SocketClient& client) {
         SocketEventLog::Attach(client);
         client.onPacketParse += [this](const SocketBaseMsg& msg) {
             parsed.push_back(msg.ToByteArray(true));
             parsedIsError.push_back(msg.isError());
+            trace.push_back("parse " + std::to_string(msg.seq()));
+        };
+        client.onClose += [this] {
+            trace.emplace_back("close");
+        };
+        client.onMessage += [this] {
+            trace.emplace_back("message");
+        };
+        client.onError += [this](int code, const std::string&) {
+            trace.push_back("error " + std::to_string(code));
         };
     }
 };
@@ -103,6 +115,33 @@ protected:
 
     // One frame that runs the time-out check once.
     static void RunCheck() { Engine::PlayerLoop::RunFrame(0.5f); }
+
+    using Arm = std::function<void(SocketClient&)>;
+
+    // Connects a client with a listener that arm adds after the log's, has the server send a reply,
+    // a reply with a bad trailer and another reply in one write, then runs end (when given) once
+    // the client is gone or has parsed both good replies. Answers the events raised.
+    std::vector<std::string> TraceOfArrival(std::unique_ptr<SocketClient>& client, const Arm& arm, const Arm& end) {
+        Bytes bad = Reply(2);
+        bad.back() ^= 0xFF;
+        const Bytes arrival = Concat({Reply(1), bad, Reply(3)});
+        log = {};
+        ScriptedServer server({[&](ServerPeer& peer) {
+            peer.Write(arrival);
+            peer.ReadToEnd();
+        }});
+        client = MakeClient(server.Address());
+        Connect(*client);
+        // The arrival is handled in a later frame than the connection.
+        arm(*client);
+        EXPECT_TRUE(RunFramesUntil([&] { return !client || log.closed > 0 || log.parsed.size() == 2; }));
+        if (client && end) {
+            end(*client);
+        }
+        Testing::RunPostedWork();
+        EXPECT_EQ(server.Finish(), "");
+        return log.trace;
+    }
 
     std::int64_t now = 1000000;
     EventLog log;
@@ -328,6 +367,88 @@ TEST_F(SocketClientTest, AFailingListenerEndsThePassAndTheRestWaitsForTheNextArr
     EXPECT_EQ(log.parsed[2], Message(1, kResponse, 3).ToByteArray());
     client->DoClose();
     EXPECT_EQ(server.Finish(), "");
+}
+
+TEST_F(SocketClientTest, NothingIsRaisedAfterACloseFromAListenerInTheMiddleOfParsing) {
+    struct Case {
+        const char* name;
+        Arm closeFrom;
+        std::vector<std::string> trace;
+    };
+    const std::vector<Case> cases = {
+        {"onMessage",
+         [](SocketClient& c) {
+             c.onMessage += [&c] {
+                 c.DoClose();
+             };
+         },
+         {"message", "close"}},
+        {"onPacketParse",
+         [](SocketClient& c) {
+             c.onPacketParse += [&c](const SocketBaseMsg&) {
+                 c.DoClose();
+             };
+         },
+         {"message", "parse 1", "close"}},
+        {"onError of a bad trailer",
+         [](SocketClient& c) {
+             c.onError += [&c](int, const std::string&) {
+                 c.DoClose();
+             };
+         },
+         {"message", "parse 1", "error -26", "close"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<SocketClient> client;
+        EXPECT_EQ(TraceOfArrival(client, c.closeFrom, nullptr), c.trace);
+        EXPECT_EQ(log.closed, 1);
+    }
+}
+
+TEST_F(SocketClientTest, AClientDestroyedByItsOwnListenerIsNotTouchedAgain) {
+    std::unique_ptr<SocketClient> client;
+    const auto destroy = [&client] {
+        client.reset();
+    };
+    struct Case {
+        const char* name;
+        Arm destroyFrom;
+        Arm end;
+        std::vector<std::string> trace;
+    };
+    const std::vector<Case> cases = {
+        {"onMessage", [&](SocketClient& c) { c.onMessage += destroy; }, nullptr, {"message"}},
+        {"onPacketParse",
+         [&](SocketClient& c) {
+             c.onPacketParse += [&](const SocketBaseMsg&) {
+                 destroy();
+             };
+         },
+         nullptr,
+         {"message", "parse 1"}},
+        {"onError of a bad trailer",
+         [&](SocketClient& c) {
+             c.onError += [&](int, const std::string&) {
+                 destroy();
+             };
+         },
+         nullptr,
+         {"message", "parse 1", "error -26"}},
+        {"onClose of DoClose",
+         [&](SocketClient& c) { c.onClose += destroy; },
+         [](SocketClient& c) { c.DoClose(); },
+         {"message", "parse 1", "error -26", "parse 3", "close"}},
+        {"onClose of Dispose",
+         [&](SocketClient& c) { c.onClose += destroy; },
+         [](SocketClient& c) { c.Dispose(); },
+         {"message", "parse 1", "error -26", "parse 3", "close"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TraceOfArrival(client, c.destroyFrom, c.end), c.trace);
+        EXPECT_TRUE(client == nullptr);
+    }
 }
 
 TEST_F(SocketClientTest, UnansweredRequestsFailOnePerCheckOnceTheyAreFiveSecondsOld) {

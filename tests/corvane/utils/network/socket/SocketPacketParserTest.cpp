@@ -205,14 +205,28 @@ TEST_F(SocketPacketParserTest, LengthErrorStaysUntilResetThenParsingStartsClean)
     const Bytes good = ServerPacket(1, 1, {4});
     Feed(Concat({Bytes{0, 0, 0, 2}, good}));
     EXPECT_EQ(ErrorText(parser), "数据长度错误: 6");
-    const auto held = buffer.Length();
     EXPECT_EQ(ErrorText(parser), "数据长度错误: 6") << "the bytes after a bad length are never framed";
-    EXPECT_EQ(buffer.Length(), held);
 
     parser.Reset();
     buffer.DoReset();
     Feed(good);
     EXPECT_EQ(ParseAll(), std::vector<Parsed>{Expected(good)});
+}
+
+TEST_F(SocketPacketParserTest, AFailedParserDropsWhatCanNoLongerBeFramed) {
+    Feed(Concat({Bytes{0, 0, 0, 2}, ServerPacket(1, 1, {4})}));
+    EXPECT_EQ(ErrorText(parser), "数据长度错误: 6");
+    EXPECT_EQ(buffer.Length(), 0);
+
+    // A peer that sends on: each arrival goes at the next parse, so the buffer never holds more
+    // than one arrival and its chunks circulate instead of piling up.
+    const Bytes garbage(3 * CircularBuffer::ChunkSize + 5, 0xEE);
+    for (int arrival = 0; arrival < 100; ++arrival) {
+        Feed(garbage);
+        EXPECT_EQ(ErrorText(parser), "数据长度错误: 6");
+        ASSERT_EQ(buffer.Length(), 0) << "arrival " << arrival;
+    }
+    EXPECT_LE(buffer.ChunkCount() + buffer.CachedChunkCount(), 5u);
 }
 
 TEST_F(SocketPacketParserTest, ResetDropsAHalfReceivedPacket) {

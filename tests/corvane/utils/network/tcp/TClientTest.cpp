@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -497,6 +498,59 @@ TEST_F(TClientTest, DisposeClosesAConnectedClientThenDropsItsListeners) {
     EXPECT_TRUE(client.onMessage.Empty());
     EXPECT_TRUE(client.onError.Empty());
     EXPECT_EQ(server.Finish(), "");
+}
+
+TEST_F(TClientTest, AClientDestroyedByItsOwnListenerIsNotTouchedAgain) {
+    std::unique_ptr<TClient> client;
+    const auto destroy = [&client] {
+        client.reset();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(TClient&)> destroyFrom;
+        // Ends the connection from the test, for the close listeners.
+        std::function<void(TClient&)> end;
+    };
+    const std::vector<Case> cases = {
+        {"onConnected", [&](TClient& c) { c.onConnected += destroy; }, nullptr},
+        {"onMessage", [&](TClient& c) { c.onMessage += destroy; }, nullptr},
+        {"onError",
+         [&](TClient& c) {
+             c.onError += [&](int, const std::string&) {
+                 destroy();
+             };
+         },
+         nullptr},
+        {"onClose of DoClose", [&](TClient& c) { c.onClose += destroy; },
+         [](TClient& c) {
+             c.DoClose();
+         }},
+        {"onClose of Dispose", [&](TClient& c) { c.onClose += destroy; },
+         [](TClient& c) {
+             c.Dispose();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedServer server({[](ServerPeer& peer) {
+            peer.Write(Text("ping"));
+            peer.ShutdownWrite();
+            peer.ReadToEnd();
+        }});
+        client = std::make_unique<TClient>(1, server.Address());
+        c.destroyFrom(*client);
+
+        client->DoConnect();
+        ASSERT_TRUE(RunFramesUntil([&] { return !client || (c.end && ReceivedCount(*client) == 4); }));
+        if (client) {
+            c.end(*client);
+        }
+        Testing::RunPostedWork();
+
+        EXPECT_TRUE(client == nullptr);
+        server.Stop();
+        server.Finish();
+    }
 }
 
 TEST_F(TClientTest, WorkPostedForADestroyedClientIsDropped) {
