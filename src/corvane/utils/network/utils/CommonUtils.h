@@ -1,27 +1,19 @@
 #pragma once
 
-#include "engine/base/NullableString.h"
+#include "corvane/utils/common/CommonUtils.h"
 
-#include <ranges>
-#include <string_view>
-#include <type_traits>
+#include <utility>
 
 namespace Corvane::Utils::Network {
 
-// The network client's null-or-empty tests (the kernel keeps its own CommonUtils).
+// The network client's null-or-empty tests: the kernel's, under the network client's name.
 class CommonUtils {
 public:
-    static bool IsNullOrEmpty(const Engine::NullableString& value) noexcept { return value.IsNullOrEmpty(); }
-
-    // A collection that may be absent.
-    template <std::ranges::sized_range List>
-    static bool IsNullOrEmpty(const List* list) {
-        return list == nullptr || std::ranges::ssize(*list) <= 0;
-    }
-
-    template <std::ranges::sized_range List>
-    requires(!std::is_convertible_v<const List&, std::string_view>) static bool IsNullOrEmpty(const List& list) {
-        return std::ranges::ssize(list) <= 0;
+    // Text (null or without characters) or a collection (absent, by pointer, or without elements).
+    template <class Value>
+    static auto IsNullOrEmpty(Value&& value)
+        -> decltype(Utils::CommonUtils::IsNullOrEmpty(std::forward<Value>(value))) {
+        return Utils::CommonUtils::IsNullOrEmpty(std::forward<Value>(value));
     }
 };
 
