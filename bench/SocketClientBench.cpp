@@ -1,5 +1,5 @@
 // Loopback request-to-reply time through SocketClient (request numbered and recorded, the send
-// worker's write, the I/O thread's completions posted to the main thread, parsing, reply matching),
+// worker's write, the completions posted to the main thread, parsing, reply matching),
 // beside a plain blocking socket doing the same exchange with the same responder, in one run. The
 // main thread runs frames back to back, so the figures are the machinery's own; a game adds up to
 // one frame of waiting on top.
@@ -94,8 +94,10 @@ Bytes ReplyTo(const std::uint8_t* request) {
     return bytes;
 }
 
-// Answers each request of one connection with a reply of the same sequence id. It stops by itself
-// when the client closes, after kIdleMs without a request, or when no client comes within kIdleMs.
+// Answers each request of one connection with a reply of the same sequence id. It reads whatever
+// has arrived and answers every whole request in it with one write, so that a burst costs it a few
+// system calls rather than two per request. It stops by itself when the client closes, after
+// kIdleMs without a request, or when no client comes within kIdleMs.
 class Responder {
 public:
     Responder() {
@@ -129,8 +131,25 @@ private:
             return;
         }
         SetNoDelay(connection);
-        std::uint8_t request[kRequestSize];
-        while (ReadExactly(connection, request, kRequestSize) && WriteAll(connection, ReplyTo(request))) {
+        Bytes pending;
+        Bytes replies;
+        std::vector<std::uint8_t> chunk(64 * 1024);
+        while (Readable(connection)) {
+            const ssize_t n = ::recv(connection, chunk.data(), chunk.size(), 0);
+            if (n <= 0) {
+                break;
+            }
+            pending.insert(pending.end(), chunk.begin(), chunk.begin() + n);
+            const std::size_t whole = pending.size() / kRequestSize * kRequestSize;
+            replies.clear();
+            for (std::size_t at = 0; at < whole; at += kRequestSize) {
+                const Bytes reply = ReplyTo(pending.data() + at);
+                replies.insert(replies.end(), reply.begin(), reply.end());
+            }
+            pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(whole));
+            if (!WriteAll(connection, replies)) {
+                break;
+            }
         }
         ::close(connection);
     }

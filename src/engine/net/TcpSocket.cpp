@@ -3,6 +3,7 @@
 #include "engine/net/SocketException.h"
 
 #include <array>
+#include <cerrno>
 #include <future>
 #include <thread>
 
@@ -47,6 +48,8 @@ struct TcpSocket::State {
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
     asio::ip::tcp::socket socket{io};
+    // Kept apart from the socket object, which only the I/O thread touches once it runs.
+    int descriptor = -1;
     std::thread ioThread;
     bool closed = false;
 
@@ -62,6 +65,7 @@ TcpSocket::TcpSocket() {
     try {
         m_State = std::make_unique<State>();
         m_State->socket.open(asio::ip::tcp::v4());
+        m_State->descriptor = m_State->socket.native_handle();
         m_State->ioThread = std::thread([&io = m_State->io] { io.run(); });
     } catch (const std::system_error& error) {
         throw SocketException(error.code().value());
@@ -112,6 +116,21 @@ void TcpSocket::ReceiveAsync(std::span<std::uint8_t> into, Completion done) {
                                           done(ToResult(error, received));
                                       });
     });
+}
+
+std::optional<SocketResult> TcpSocket::TrySend(std::span<const std::uint8_t> bytes) {
+    for (;;) {
+        const ssize_t sent = ::send(m_State->descriptor, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent >= 0) {
+            return SocketResult{static_cast<std::size_t>(sent), 0};
+        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            return std::nullopt;
+        }
+        if (errno != EINTR) {
+            return SocketResult{0, errno};
+        }
+    }
 }
 
 void TcpSocket::Invoke(const std::function<void()>& work) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace Engine {
@@ -25,8 +26,9 @@ struct SocketResult {
 // inside the call that started it, so the socket itself is only ever touched by one thread. A send
 // to a peer that has gone away fails with EPIPE; it never raises SIGPIPE.
 //
-// ConnectAsync, SendAsync and ReceiveAsync may be called from any thread until Close. The owner's
-// thread alone calls the options, Invoke, Shutdown, Close and the destructor, never from a completion.
+// ConnectAsync, SendAsync, ReceiveAsync and TrySend may be called from any thread until Close. The
+// owner's thread alone calls the options, Invoke, Shutdown, Close and the destructor, never from a
+// completion.
 class TcpSocket {
 public:
     using Completion = std::function<void(const SocketResult&)>;
@@ -47,6 +49,10 @@ public:
     // The memory must stay valid, and a receive's memory unread, until done has run.
     void SendAsync(std::span<const std::uint8_t> bytes, Completion done);
     void ReceiveAsync(std::span<std::uint8_t> into, Completion done);
+    // Sends what the socket takes at once, on the calling thread, sparing the hand-over to the I/O
+    // thread: the result, or nothing when the socket would have to wait (SendAsync then). Never
+    // while another send is in flight.
+    std::optional<SocketResult> TrySend(std::span<const std::uint8_t> bytes);
 
     // Runs work on the I/O thread between two completions and waits for it, so that work may read
     // memory that a receive in flight writes to. Its exception reaches the caller. After Close the

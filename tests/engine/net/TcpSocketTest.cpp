@@ -86,6 +86,42 @@ TEST(TcpSocketTest, TheEndOfThePeersDataIsAReceiveOfNothing) {
     EXPECT_EQ(server.Finish(), "");
 }
 
+TEST(TcpSocketTest, TrySendTakesWhatFitsAndLeavesTheRestToTheAsynchronousSend) {
+    Testing::Signal full;
+    Testing::Bytes received;
+    std::size_t expected = 0;
+    ScriptedServer server({[&](ServerPeer& peer) {
+                              peer.Await(full);
+                              received = peer.ReadToEnd();
+                          }},
+                          {.receiveBufferSize = 4096});
+    TcpSocket socket;
+    ASSERT_EQ(Connect(socket, server.Port()).get().result.error, 0);
+
+    // A peer that does not read fills the socket's buffers, and then a send would have to wait.
+    const std::array<std::uint8_t, 4096> piece{1, 2, 3};
+    std::optional<SocketResult> sent;
+    while ((sent = socket.TrySend(piece)) && expected < (64u << 20)) {
+        ASSERT_TRUE(sent->Succeeded());
+        ASSERT_GT(sent->bytesTransferred, 0u);
+        expected += sent->bytesTransferred;
+    }
+    EXPECT_FALSE(sent.has_value()) << "no wait after " << expected << " bytes";
+    std::promise<SocketResult> finished;
+    socket.SendAsync(piece, [&](const SocketResult& result) { finished.set_value(result); });
+    full.Set();
+    auto last = finished.get_future();
+    ASSERT_EQ(last.wait_for(20s), std::future_status::ready);
+    const SocketResult rest = last.get();
+    ASSERT_TRUE(rest.Succeeded());
+    expected += rest.bytesTransferred;
+    socket.Close();
+
+    EXPECT_EQ(server.Finish(), "");
+    EXPECT_EQ(received.size(), expected);
+    EXPECT_EQ(received[0], 1);
+}
+
 TEST(TcpSocketTest, ErrorsCarryTheirSymbolicNames) {
     EXPECT_EQ(Engine::SocketException::ErrorName(ECONNREFUSED), "ECONNREFUSED");
     EXPECT_EQ(Engine::SocketException::ErrorName(ENOTCONN), "ENOTCONN");

@@ -209,16 +209,20 @@ void TClient::ProcessSend(std::uint64_t generation, const Engine::SocketResult& 
     if (!IsCurrent(generation)) {
         return;
     }
+    bool more = false;
     {
         std::lock_guard lock(ConnectionLock());
         SetIsSending(false);
         if (result.Succeeded() && result.bytesTransferred > 0) {
             sendBuffer.RefreshFirst(static_cast<int>(result.bytesTransferred));
             // What this send left behind goes out now rather than after an idle interval.
-            m_SendSignalled = sendBuffer.Length() > 0;
+            more = sendBuffer.Length() > 0;
+            m_SendSignalled = more;
         }
     }
-    m_SendWake.notify_all();
+    if (more) {
+        m_SendWake.notify_all();
+    }
     if (!result.Succeeded()) {
         Report(result.error, ErrorName(result));
     } else if (result.bytesTransferred == 0) {
@@ -278,8 +282,7 @@ void TClient::SendWorker(std::uint64_t generation) {
             ReportWorkerFailure(generation, std::current_exception());
             return;
         }
-        m_SendWake.wait_for(lock, m_SendInterval, [&] { return m_SendSignalled || !IsCurrent(generation); });
-        m_SendSignalled = false;
+        Idle(lock, m_SendWake, m_SendSignalled, m_SendInterval, generation);
     }
 }
 
@@ -293,9 +296,14 @@ void TClient::ReceiveWorker(std::uint64_t generation) {
             ReportWorkerFailure(generation, std::current_exception());
             lock.lock();
         }
-        m_ReceiveWake.wait_for(lock, m_ReceiveInterval, [&] { return m_ReceiveSignalled || !IsCurrent(generation); });
-        m_ReceiveSignalled = false;
+        Idle(lock, m_ReceiveWake, m_ReceiveSignalled, m_ReceiveInterval, generation);
     }
+}
+
+void TClient::Idle(std::unique_lock<std::mutex>& lock, std::condition_variable& wake, bool& signalled,
+                   std::chrono::milliseconds interval, std::uint64_t generation) {
+    wake.wait_for(lock, interval, [&] { return signalled || !IsCurrent(generation); });
+    signalled = false;
 }
 
 void TClient::SendPass(std::uint64_t generation) {
@@ -313,9 +321,17 @@ void TClient::SendPass(std::uint64_t generation) {
     SetIsSending(true);
     const int first = sendBuffer.FirstIndex();
     const auto count = static_cast<std::size_t>(std::min<std::int64_t>(CircularBuffer::ChunkSize - first, length));
-    socket->SendAsync(
-        sendBuffer.First().subspan(static_cast<std::size_t>(first), count),
-        [this, generation](const Engine::SocketResult& result) { OnCompleted(Operation::Send, generation, result); });
+    const auto piece = sendBuffer.First().subspan(static_cast<std::size_t>(first), count);
+    const auto done = [this, generation](const Engine::SocketResult& result) {
+        OnCompleted(Operation::Send, generation, result);
+    };
+    // The worker puts the bytes on the wire itself; only a send that would wait goes to the I/O
+    // thread. Either way the completion reaches the main thread through the same post.
+    if (const auto sent = socket->TrySend(piece)) {
+        done(*sent);
+    } else {
+        socket->SendAsync(piece, done);
+    }
 }
 
 void TClient::ReceivePass(std::uint64_t generation) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <thread>
@@ -74,6 +75,9 @@ private:
 
     void SendWorker(std::uint64_t generation);
     void ReceiveWorker(std::uint64_t generation);
+    // Between two passes: until signalled, the interval has passed or the connection has ended.
+    void Idle(std::unique_lock<std::mutex>& lock, std::condition_variable& wake, bool& signalled,
+              std::chrono::milliseconds interval, std::uint64_t generation);
     void SendPass(std::uint64_t generation);
     void ReceivePass(std::uint64_t generation);
     void ReportWorkerFailure(std::uint64_t generation, const std::exception_ptr& failure);
