@@ -52,6 +52,14 @@ SocketClient::SocketClient(std::int64_t id, std::string_view host, std::string_v
     Setup();
 }
 
+SocketClient::SocketClient(std::int64_t id, std::string url, std::unique_ptr<SocketClientBase> transport)
+    : SocketClientBase(id, std::move(url)), m_Client(std::move(transport)), m_Clock(&SteadyMilliseconds) {
+    if (!m_Client) {
+        throw Engine::ArgumentNullException("Value cannot be null. (Parameter 'transport')");
+    }
+    Setup();
+}
+
 SocketClient::~SocketClient() {
     EndTimeOutCheck();
 }

@@ -35,6 +35,9 @@ public:
     // address raises as NetworkUtil::ToIPEndPoint does.
     SocketClient(std::int64_t id, std::string url, Engine::ProtocolType type);
     SocketClient(std::int64_t id, std::string_view host, std::string_view port, Engine::ProtocolType type);
+    // Over a transport of the caller's, whose receive buffer and events stand for the connection:
+    // for bytes that come from elsewhere than a socket.
+    SocketClient(std::int64_t id, std::string url, std::unique_ptr<SocketClientBase> transport);
     ~SocketClient() override;
 
     // Every message received and accepted.
