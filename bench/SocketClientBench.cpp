@@ -26,6 +26,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -171,6 +172,19 @@ void FreshScheduler() {
     Engine::PlayerLoop::RunFrame(0);
 }
 
+// Times threads of this process gave up the processor to wait. Each hand-over between threads on
+// the way from request to reply is one, so the count does not depend on how busy the machine is.
+long VoluntarySwitches() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw;
+}
+
+void CountSwitches(benchmark::State& state, long before, int burst) {
+    state.counters["waits_per_request"] = benchmark::Counter(static_cast<double>(VoluntarySwitches() - before) /
+                                                             static_cast<double>(state.iterations() * burst));
+}
+
 bool RunFramesUntil(const std::function<bool()>& done) {
     const auto deadline = Clock::now() + kReplyBound;
     while (!done()) {
@@ -198,6 +212,7 @@ void BM_BlockingSocketPingPong(benchmark::State& state) {
     const int descriptor = ConnectBlocking(responder.Port());
     std::vector<std::uint8_t> replies(13 * static_cast<std::size_t>(burst));
     int seq = 0;
+    const long switches = VoluntarySwitches();
     for (auto _ : state) {
         Bytes requests;
         for (int i = 0; i < burst; ++i) {
@@ -209,6 +224,7 @@ void BM_BlockingSocketPingPong(benchmark::State& state) {
             break;
         }
     }
+    CountSwitches(state, switches, burst);
     ::close(descriptor);
     state.SetItemsProcessed(state.iterations() * burst);
 }
@@ -225,6 +241,7 @@ void BM_SocketClientRequestReply(benchmark::State& state) {
         return;
     }
     std::vector<std::shared_ptr<SocketMsgSendData>> records(static_cast<std::size_t>(burst));
+    const long switches = VoluntarySwitches();
     for (auto _ : state) {
         for (auto& record : records) {
             record = client->DoSend<ForwardBaseMsg>(TyvoSocketModule::COMMON, 1);
@@ -237,6 +254,7 @@ void BM_SocketClientRequestReply(benchmark::State& state) {
             break;
         }
     }
+    CountSwitches(state, switches, burst);
     client->DoClose();
     client.reset();
     Engine::SceneManager::ResetForTests();
