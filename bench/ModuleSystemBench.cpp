@@ -66,6 +66,29 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVirtualLoop)->Arg(1)->Arg(16)->Arg(256);
 
+// The closer baseline: the registered modules themselves, in a plain loop of a function that takes
+// the times as arguments, as the pass does.
+[[gnu::noinline]] void PlainPass(Corvane::IUpdateModule* const* modules, std::size_t count, float elapseSeconds,
+                                 float realElapseSeconds) {
+    for (std::size_t i = 0; i < count; ++i) {
+        modules[i]->Update(elapseSeconds, realElapseSeconds);
+    }
+}
+
+void BM_PlainPassOverRegistered(benchmark::State& state) {
+    const auto registered = RegisterModules(static_cast<int>(state.range(0)));
+    std::vector<Corvane::IUpdateModule*> modules;
+    for (const auto& module : registered) {
+        modules.push_back(module.get());
+    }
+    for (auto _ : state) {
+        PlainPass(modules.data(), modules.size(), 0.016f, 0.016f);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Corvane::ModuleSystem::ResetForTests();
+}
+BENCHMARK(BM_PlainPassOverRegistered)->Arg(1)->Arg(16)->Arg(256);
+
 } // namespace
 
 BENCHMARK_MAIN();

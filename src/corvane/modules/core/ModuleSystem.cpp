@@ -5,7 +5,7 @@
 #include "corvane/utils/Utility.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstdint>
 
 namespace Corvane {
 
@@ -17,18 +17,27 @@ using Utils::Utility;
 struct ModuleSystem::State {
     State() {
         m_ModuleMaps.reserve(kDesignModuleCount);
-        m_UpdateExecuteList.reserve(kDesignModuleCount);
+        m_UpdateExecuteList.modules.reserve(kDesignModuleCount);
+        m_UpdateExecuteList.owners.reserve(kDesignModuleCount);
     }
+
+    // The modules to update in order, as plain pointers for the walk, and what keeps them alive.
+    struct ExecuteList {
+        std::vector<IUpdateModule*> modules;
+        std::vector<std::shared_ptr<Module>> owners;
+    };
 
     std::unordered_map<const Engine::Type*, std::shared_ptr<Module>> m_ModuleMaps;
     std::list<std::shared_ptr<Module>> m_Modules;
     std::list<std::shared_ptr<Module>> m_UpdateModules;
-    std::vector<std::shared_ptr<IUpdateModule>> m_UpdateExecuteList;
+    ExecuteList m_UpdateExecuteList;
     bool m_IsExecuteListDirty = false;
-    // A shutdown inside an update pass parks the execute list here until the pass ends, so the module
-    // being updated is not freed under its own call.
+    // A pass walks the execute list as it was when the pass began. Replacing or emptying the list
+    // during a pass parks the old one here until the outermost pass ends, so the module being updated
+    // is not freed under its own call, and moves the generation on, which ends the pass.
     int m_UpdateDepth = 0;
-    std::vector<std::shared_ptr<IUpdateModule>> m_RetiredDuringUpdate;
+    std::uint64_t m_ExecuteListGeneration = 0;
+    std::vector<ExecuteList> m_RetiredDuringUpdate;
 };
 
 ModuleSystem::State& ModuleSystem::GetState() {
@@ -113,11 +122,23 @@ void ModuleSystem::RegisterUpdate(const std::shared_ptr<Module>& module) {
     module->OnInit();
 }
 
+void ModuleSystem::RetireExecuteList() {
+    State& state = GetState();
+    ++state.m_ExecuteListGeneration;
+    if (state.m_UpdateDepth > 0) {
+        // Moving keeps the storage that a pass in progress is walking.
+        state.m_RetiredDuringUpdate.push_back(std::move(state.m_UpdateExecuteList));
+    }
+    state.m_UpdateExecuteList.modules.clear();
+    state.m_UpdateExecuteList.owners.clear();
+}
+
 void ModuleSystem::BuildExecuteList() {
     State& state = GetState();
-    state.m_UpdateExecuteList.clear();
+    RetireExecuteList();
     for (const auto& module : state.m_UpdateModules) {
-        state.m_UpdateExecuteList.push_back(std::dynamic_pointer_cast<IUpdateModule>(module));
+        state.m_UpdateExecuteList.modules.push_back(dynamic_cast<IUpdateModule*>(module.get()));
+        state.m_UpdateExecuteList.owners.push_back(module);
     }
 }
 
@@ -137,10 +158,14 @@ void ModuleSystem::Update(float elapseSeconds, float realElapseSeconds) {
         State& state;
     } pass(state);
 
-    // The count is read once; a shutdown during the pass empties the list and so ends the pass.
-    const std::size_t count = state.m_UpdateExecuteList.size();
-    for (std::size_t i = 0; i < count && i < state.m_UpdateExecuteList.size(); ++i) {
-        state.m_UpdateExecuteList[i]->Update(elapseSeconds, realElapseSeconds);
+    IUpdateModule* const* const modules = state.m_UpdateExecuteList.modules.data();
+    const std::size_t count = state.m_UpdateExecuteList.modules.size();
+    const std::uint64_t generation = state.m_ExecuteListGeneration;
+    for (std::size_t i = 0; i < count; ++i) {
+        modules[i]->Update(elapseSeconds, realElapseSeconds);
+        if (state.m_ExecuteListGeneration != generation) {
+            return;
+        }
     }
 }
 
@@ -153,11 +178,7 @@ void ModuleSystem::Shutdown() {
     state.m_Modules.clear();
     state.m_ModuleMaps.clear();
     state.m_UpdateModules.clear();
-    if (state.m_UpdateDepth > 0) {
-        std::move(state.m_UpdateExecuteList.begin(), state.m_UpdateExecuteList.end(),
-                  std::back_inserter(state.m_RetiredDuringUpdate));
-    }
-    state.m_UpdateExecuteList.clear();
+    RetireExecuteList();
 }
 
 void ModuleSystem::ResetForTests() {
@@ -165,7 +186,7 @@ void ModuleSystem::ResetForTests() {
     state.m_ModuleMaps.clear();
     state.m_Modules.clear();
     state.m_UpdateModules.clear();
-    state.m_UpdateExecuteList.clear();
+    RetireExecuteList();
     state.m_IsExecuteListDirty = false;
 }
 

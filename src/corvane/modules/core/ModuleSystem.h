@@ -44,6 +44,7 @@ private:
     static std::shared_ptr<Module> GetModuleOfClass(const Engine::Type& moduleType);
     static std::shared_ptr<Module> CreateModule(const Engine::Type& moduleType);
     static void RegisterUpdate(const std::shared_ptr<Module>& module);
+    static void RetireExecuteList();
     static void BuildExecuteList();
 };
 
