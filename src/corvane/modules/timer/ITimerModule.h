@@ -47,6 +47,13 @@ public:
         return AddTimer(std::move(callback), time, isLoop, isUnscaled, std::move(packed));
     }
 
+    // From a member function, the form of a method group: AddTimer(this, &Hud::OnTick, 2.0f, true).
+    template <class C, class M, class... A>
+    requires std::is_member_function_pointer_v<M> && std::is_constructible_v<TimerHandler, C*, M>
+    int AddTimer(C* object, M member, float time, bool isLoop = false, bool isUnscaled = false, A&&... args) {
+        return AddTimer(TimerHandler(object, member), time, isLoop, isUnscaled, std::forward<A>(args)...);
+    }
+
     virtual void Stop(int timerId) = 0;
     virtual void Resume(int timerId) = 0;
     virtual bool IsRunning(int timerId) const = 0;
@@ -56,6 +63,11 @@ public:
     virtual void ResetTimer(int timerId, TimerHandler callback, float time, bool isLoop, bool isUnscaled) = 0;
     void ResetTimer(int timerId, TimerHandler callback, float time, bool isLoop = false) {
         ResetTimer(timerId, std::move(callback), time, isLoop, false);
+    }
+    template <class C, class M>
+    requires std::is_member_function_pointer_v<M> && std::is_constructible_v<TimerHandler, C*, M>
+    void ResetTimer(int timerId, C* object, M member, float time, bool isLoop = false, bool isUnscaled = false) {
+        ResetTimer(timerId, TimerHandler(object, member), time, isLoop, isUnscaled);
     }
     // Keeps the callback.
     virtual void ResetTimer(int timerId, float time, bool isLoop, bool isUnscaled) = 0;

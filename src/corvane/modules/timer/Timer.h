@@ -2,17 +2,22 @@
 
 #include "corvane/modules/timer/TimerHandler.h"
 
-#include <memory>
+#include <cstdint>
 
 namespace Corvane {
 
-// One timer of the timer module.
+// One timer of the timer module: the small fields the per-frame walk reads, laid out densely in
+// the module's lists, and a pointer to the rest, which the walk reaches only when the timer fires.
 struct Timer {
-    // What a firing needs, kept apart so that the per-frame walk reads only the small fields.
+    // What a firing needs, and where the timer was last seen. Owned by the module's table of ids,
+    // so it stays in place while the timer is listed, moved or pending.
     struct Callback {
         // May be null: the timer then fires without a call.
         TimerHandler Handler;
         TimerArgs Args;
+        // The container (see TimerModule::Place) and index where the module last found the timer.
+        std::uint8_t place = 0;
+        std::uint32_t index = 0;
     };
 
     int timerId = 0;
@@ -26,7 +31,7 @@ struct Timer {
     // A stopped timer keeps its time left.
     bool isRunning = true;
     bool isUnscaled = false;
-    std::unique_ptr<Callback> callback;
+    Callback* callback = nullptr;
 };
 
 } // namespace Corvane

@@ -3,6 +3,7 @@
 #include "engine/base/Exception.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Corvane {
@@ -17,11 +18,6 @@ ENGINE_DEFINE_TYPE(TimerModule, Engine::Type::Class<TimerModule>("Corvane", "Tim
 namespace {
 
 constexpr double kSystemTimerIntervalMilliseconds = 1000;
-
-Timer* FindIn(std::vector<Timer>& list, int timerId) {
-    const auto it = std::find_if(list.begin(), list.end(), [timerId](const Timer& t) { return t.timerId == timerId; });
-    return it == list.end() ? nullptr : &*it;
-}
 
 } // namespace
 
@@ -55,8 +51,9 @@ void TimerModule::Shutdown() {
 
 void TimerModule::Update(float elapseSeconds, float realElapseSeconds) {
     UpdateScope scope(*this);
-    UpdateTimer(m_TimerList, m_CacheRemoveTimers, elapseSeconds);
-    UpdateTimer(m_UnscaledTimerList, m_CacheRemoveUnscaledTimers, realElapseSeconds);
+    MergeInserts();
+    UpdateTimer(m_TimerList, elapseSeconds);
+    UpdateTimer(m_UnscaledTimerList, realElapseSeconds);
 }
 
 int TimerModule::AddTimer(TimerHandler callback, float time, bool isLoop, bool isUnscaled, TimerArgs args) {
@@ -66,12 +63,17 @@ int TimerModule::AddTimer(TimerHandler callback, float time, bool isLoop, bool i
     timer.time = time;
     timer.isLoop = isLoop;
     timer.isUnscaled = isUnscaled;
-    timer.callback = std::make_unique<Timer::Callback>(Timer::Callback{std::move(callback), std::move(args)});
+    Timer::Callback& record = m_Callbacks[timer.timerId];
+    record.Handler = std::move(callback);
+    record.Args = std::move(args);
+    timer.callback = &record;
     m_CurTimerId = timer.timerId;
     if (m_Updating) {
-        m_PendingChanges.emplace_back(std::move(timer));
+        record.place = kPending;
+        record.index = static_cast<std::uint32_t>(m_PendingChanges.size());
+        m_PendingChanges.emplace_back(timer);
     } else {
-        InsertTimer(std::move(timer));
+        InsertTimer(timer);
     }
     return m_CurTimerId;
 }
@@ -87,7 +89,7 @@ int TimerModule::NextTimerId() {
         } else {
             ++id;
         }
-    } while (m_IdsWrapped && GetTimer(id) != nullptr);
+    } while (m_IdsWrapped && m_Callbacks.contains(id));
     return id;
 }
 
@@ -114,6 +116,7 @@ float TimerModule::GetLeftTime(int timerId) const {
 }
 
 void TimerModule::Restart(int timerId) {
+    MergeInserts();
     if (Timer* timer = GetTimer(timerId)) {
         timer->curTime = timer->time;
         timer->isRunning = true;
@@ -129,13 +132,15 @@ void TimerModule::ResetTimer(int timerId, float time, bool isLoop, bool isUnscal
 }
 
 void TimerModule::Reset(int timerId, TimerHandler callback, float time, bool isLoop, bool isUnscaled) {
+    MergeInserts();
     if (Timer* timer = GetTimer(timerId)) {
-        timer->callback->Handler = std::move(callback);
+        SetHandler(*timer->callback, std::move(callback));
         Rearm(*timer, time, isLoop, isUnscaled);
     }
 }
 
 void TimerModule::Reset(int timerId, float time, bool isLoop, bool isUnscaled) {
+    MergeInserts();
     if (Timer* timer = GetTimer(timerId)) {
         Rearm(*timer, time, isLoop, isUnscaled);
     }
@@ -165,13 +170,15 @@ void TimerModule::RemoveTimer(int timerId) {
 
 void TimerModule::RemoveAllTimer() {
     if (!m_Updating) {
-        m_TimerList.clear();
-        m_UnscaledTimerList.clear();
+        ClearLists();
         return;
     }
-    for (auto* list : {&m_TimerList, &m_UnscaledTimerList}) {
-        for (Timer& timer : *list) {
+    for (ClockList* list : {&m_TimerList, &m_UnscaledTimerList}) {
+        for (Timer& timer : list->timers) {
             timer.isNeedRemove = true;
+        }
+        for (Insert& insert : list->inserts) {
+            insert.timer.isNeedRemove = true;
         }
     }
     for (MembershipChange& change : m_PendingChanges) {
@@ -191,140 +198,235 @@ std::shared_ptr<Engine::IntervalTimer> TimerModule::AddSystemTimer(Engine::Inter
     return ticker;
 }
 
-Timer* TimerModule::GetTimer(int timerId) {
-    return const_cast<Timer*>(std::as_const(*this).GetTimer(timerId));
+const Timer* TimerModule::GetTimer(int timerId) const {
+    // Finding the places again changes no timer.
+    return const_cast<TimerModule*>(this)->GetTimer(timerId);
 }
 
-const Timer* TimerModule::GetTimer(int timerId) const {
-    for (const auto* list : {&m_TimerList, &m_UnscaledTimerList}) {
-        const auto it =
-            std::find_if(list->begin(), list->end(), [timerId](const Timer& t) { return t.timerId == timerId; });
-        if (it != list->end()) {
-            return &*it;
+Timer* TimerModule::GetTimer(int timerId) {
+    const auto found = m_Callbacks.find(timerId);
+    if (found == m_Callbacks.end()) {
+        return nullptr;
+    }
+    if (m_PlacesStale) {
+        RefreshPlaces();
+    }
+    const Timer::Callback& record = found->second;
+    switch (record.place) {
+    case kScaled:
+        return &m_TimerList.timers[record.index];
+    case kUnscaled:
+        return &m_UnscaledTimerList.timers[record.index];
+    case kScaledInserts:
+        return &m_TimerList.inserts[record.index].timer;
+    case kUnscaledInserts:
+        return &m_UnscaledTimerList.inserts[record.index].timer;
+    default:
+        return &std::get<Timer>(m_PendingChanges[record.index]);
+    }
+}
+
+void TimerModule::RefreshPlaces() {
+    const auto note = [](Timer& timer, Place place, std::size_t index) {
+        timer.callback->place = place;
+        timer.callback->index = static_cast<std::uint32_t>(index);
+    };
+    for (const bool isUnscaled : {false, true}) {
+        ClockList& list = ListOf(isUnscaled);
+        for (std::size_t i = 0; i < list.timers.size(); ++i) {
+            note(list.timers[i], isUnscaled ? kUnscaled : kScaled, i);
+        }
+        for (std::size_t i = 0; i < list.inserts.size(); ++i) {
+            note(list.inserts[i].timer, isUnscaled ? kUnscaledInserts : kScaledInserts, i);
         }
     }
-    for (const MembershipChange& change : m_PendingChanges) {
-        if (const Timer* added = std::get_if<Timer>(&change); added != nullptr && added->timerId == timerId) {
-            return added;
+    for (std::size_t i = 0; i < m_PendingChanges.size(); ++i) {
+        if (Timer* added = std::get_if<Timer>(&m_PendingChanges[i])) {
+            note(*added, kPending, i);
         }
     }
-    return nullptr;
+    m_PlacesStale = false;
 }
 
 void TimerModule::InsertTimer(Timer timer) {
-    // Before the first timer with more time left, so equal times keep their order of insertion.
-    auto& list = timer.isUnscaled ? m_UnscaledTimerList : m_TimerList;
-    const float curTime = timer.curTime;
-    const auto later =
-        std::find_if(list.begin(), list.end(), [curTime](const Timer& t) { return t.curTime > curTime; });
-    list.insert(later, std::move(timer));
+    ClockList& list = ListOf(timer.isUnscaled);
+    if (std::isnan(timer.curTime)) {
+        // No time left compares greater than it: it goes last, behind the additions before it.
+        MergeInserts(list);
+        list.timers.push_back(timer);
+        m_PlacesStale = true;
+        return;
+    }
+    timer.callback->place = timer.isUnscaled ? kUnscaledInserts : kScaledInserts;
+    timer.callback->index = static_cast<std::uint32_t>(list.inserts.size());
+    list.inserts.push_back(Insert{timer.curTime, timer});
+}
+
+void TimerModule::MergeInserts() {
+    MergeInserts(m_TimerList);
+    MergeInserts(m_UnscaledTimerList);
+}
+
+void TimerModule::MergeInserts(ClockList& list) {
+    if (list.inserts.empty()) {
+        return;
+    }
+    // Equal times keep their order of addition, and go behind the listed timers they equal.
+    std::stable_sort(list.inserts.begin(), list.inserts.end(),
+                     [](const Insert& a, const Insert& b) { return a.curTime < b.curTime; });
+    std::vector<Timer>& merged = m_MergeScratch;
+    merged.clear();
+    merged.reserve(list.timers.size() + list.inserts.size());
+    auto insert = list.inserts.begin();
+    float runningMax = -std::numeric_limits<float>::infinity();
+    for (const Timer& timer : list.timers) {
+        if (timer.curTime > runningMax) {
+            runningMax = timer.curTime;
+        }
+        for (; insert != list.inserts.end() && insert->curTime < runningMax; ++insert) {
+            merged.push_back(insert->timer);
+        }
+        merged.push_back(timer);
+    }
+    for (; insert != list.inserts.end(); ++insert) {
+        merged.push_back(insert->timer);
+    }
+    list.timers.swap(merged);
+    list.inserts.clear();
+    m_PlacesStale = true;
 }
 
 void TimerModule::MoveToClockList(int timerId) {
+    MergeInserts();
     // A timer the update has dropped meanwhile stays dropped.
-    for (auto* list : {&m_TimerList, &m_UnscaledTimerList}) {
-        if (Timer* timer = FindIn(*list, timerId)) {
-            Timer moved = std::move(*timer);
-            list->erase(list->begin() + (timer - list->data()));
-            InsertTimer(std::move(moved));
-            return;
-        }
+    Timer* timer = GetTimer(timerId);
+    if (timer == nullptr || timer->callback->place > kUnscaled) {
+        return;
     }
+    std::vector<Timer>& from = timer->callback->place == kScaled ? m_TimerList.timers : m_UnscaledTimerList.timers;
+    const Timer moved = *timer;
+    from.erase(from.begin() + timer->callback->index);
+    m_PlacesStale = true;
+    InsertTimer(moved);
 }
 
 void TimerModule::ApplyMembershipChanges() {
+    // Taking changes off the front moves the places of those behind.
+    m_PlacesStale = true;
     while (!m_PendingChanges.empty()) {
         MembershipChange change = std::move(m_PendingChanges.front());
         m_PendingChanges.pop_front();
-        if (Timer* added = std::get_if<Timer>(&change)) {
-            InsertTimer(std::move(*added));
+        if (const Timer* added = std::get_if<Timer>(&change)) {
+            InsertTimer(*added);
         } else if (const auto* move = std::get_if<MoveTimer>(&change)) {
             MoveToClockList(move->timerId);
         } else {
-            m_TimerList.clear();
-            m_UnscaledTimerList.clear();
+            ClearLists();
         }
+        m_PlacesStale = true;
     }
 }
 
-void TimerModule::UpdateTimer(std::vector<Timer>& list, std::vector<int>& removals, float elapseSeconds) {
+void TimerModule::ClearLists() {
+    for (ClockList* list : {&m_TimerList, &m_UnscaledTimerList}) {
+        for (const Timer& timer : list->timers) {
+            m_Callbacks.erase(timer.timerId);
+        }
+        for (const Insert& insert : list->inserts) {
+            m_Callbacks.erase(insert.timer.timerId);
+        }
+        list->timers.clear();
+        list->inserts.clear();
+    }
+    m_PlacesStale = true;
+}
+
+void TimerModule::UpdateTimer(ClockList& list, float elapseSeconds) {
     // The removals decided so far apply also when a callback throws, so none is carried over.
     struct Removal {
-        std::vector<Timer>& list;
-        std::vector<int>& removals;
-        ~Removal() { RemoveIndices(list, removals); }
-    } removal{list, removals};
+        TimerModule& module;
+        ClockList& list;
+        ~Removal() { module.RemoveIndices(list); }
+    } removal{*this, list};
 
+    if (!m_Stalled.empty()) {
+        m_Stalled.clear();
+    }
+    // The list keeps its members and its storage for the whole walk: changes wait for its end.
+    Timer* const timers = list.timers.data();
+    const std::size_t count = list.timers.size();
     bool catchUp = false;
-    // Timers that a re-arm no longer moves (an interval lost in the time left's rounding).
-    std::vector<int> stalledIds;
-    const auto settle = [&](Timer& timer, int index) {
-        if (!timer.isLoop) {
-            removals.push_back(index);
-            return;
-        }
-        const float before = timer.curTime;
-        timer.curTime += timer.time;
-        if (timer.curTime > 0) {
-            return;
-        }
-        if (timer.curTime > before) {
-            catchUp = true;
-        } else {
-            stalledIds.push_back(timer.timerId);
-        }
-    };
-
-    const int count = static_cast<int>(list.size());
-    for (int i = 0; i < count; ++i) {
-        Timer& timer = list[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        Timer& timer = timers[i];
         if (timer.isNeedRemove) {
-            removals.push_back(i);
+            list.removals.push_back(static_cast<int>(i));
             continue;
         }
         if (!timer.isRunning) {
             continue;
         }
         timer.curTime -= elapseSeconds;
-        if (timer.curTime > 0) {
-            continue;
+        if (timer.curTime <= 0) {
+            catchUp |= FireInWalk(list, timer, static_cast<int>(i));
         }
-        try {
-            Fire(timer);
-        } catch (...) {
-            settle(timer, i);
-            throw;
-        }
-        settle(timer, i);
     }
-    RemoveIndices(list, removals);
+    RemoveIndices(list);
     if (catchUp) {
-        LoopCallInBadFrame(list, std::move(stalledIds));
+        LoopCallInBadFrame(list.timers);
     }
 }
 
-void TimerModule::LoopCallInBadFrame(std::vector<Timer>& list, std::vector<int> stalled) {
-    const auto isDue = [&stalled](const Timer& timer) {
+bool TimerModule::FireInWalk(ClockList& list, Timer& timer, int index) {
+    // A timer whose callback threw counts as fired.
+    try {
+        Fire(*timer.callback);
+    } catch (...) {
+        Settle(list, timer, index);
+        throw;
+    }
+    return Settle(list, timer, index);
+}
+
+bool TimerModule::Settle(ClockList& list, Timer& timer, int index) {
+    if (!timer.isLoop) {
+        list.removals.push_back(index);
+        return false;
+    }
+    const float before = timer.curTime;
+    timer.curTime += timer.time;
+    if (timer.curTime > 0) {
+        return false;
+    }
+    if (timer.curTime > before) {
+        return true;
+    }
+    // A re-arm that no longer moves it (an interval lost in the time left's rounding).
+    m_Stalled.insert(timer.timerId);
+    return false;
+}
+
+void TimerModule::LoopCallInBadFrame(std::vector<Timer>& timers) {
+    const auto isDue = [this](const Timer& timer) {
         return timer.isLoop && timer.isRunning && !timer.isNeedRemove && timer.time > 0 && timer.curTime <= 0 &&
-               std::find(stalled.begin(), stalled.end(), timer.timerId) == stalled.end();
+               !m_Stalled.contains(timer.timerId);
     };
     bool again = true;
     while (again) {
         again = false;
-        for (Timer& timer : list) {
+        for (Timer& timer : timers) {
             if (!isDue(timer)) {
                 continue;
             }
             const float before = timer.curTime;
             try {
-                Fire(timer);
+                Fire(*timer.callback);
             } catch (...) {
                 timer.curTime += timer.time;
                 throw;
             }
             timer.curTime += timer.time;
             if (timer.curTime <= before) {
-                stalled.push_back(timer.timerId);
+                m_Stalled.insert(timer.timerId);
             } else if (timer.curTime <= 0) {
                 again = true;
             }
@@ -332,34 +434,56 @@ void TimerModule::LoopCallInBadFrame(std::vector<Timer>& list, std::vector<int> 
     }
 }
 
-void TimerModule::Fire(const Timer& timer) {
-    const Timer::Callback& callback = *timer.callback;
-    if (callback.Handler) {
-        // A copy: the callback may reset its own timer, which replaces the handler that is running.
-        const TimerHandler handler = callback.Handler;
-        handler(callback.Args);
+void TimerModule::Fire(Timer::Callback& callback) {
+    if (!callback.Handler) {
+        return;
+    }
+    // Called in place: a reset from inside the call parks its handler until the call is over.
+    struct Firing {
+        TimerModule& module;
+        Timer::Callback& callback;
+        ~Firing() {
+            module.m_FiringCallback = nullptr;
+            if (module.m_HasParkedHandler) {
+                module.m_HasParkedHandler = false;
+                callback.Handler = std::move(module.m_ParkedHandler);
+                module.m_ParkedHandler = nullptr;
+            }
+        }
+    } firing{*this, callback};
+    m_FiringCallback = &callback;
+    callback.Handler(callback.Args);
+}
+
+void TimerModule::SetHandler(Timer::Callback& callback, TimerHandler handler) {
+    if (&callback == m_FiringCallback) {
+        m_ParkedHandler = std::move(handler);
+        m_HasParkedHandler = true;
+    } else {
+        callback.Handler = std::move(handler);
     }
 }
 
-void TimerModule::RemoveIndices(std::vector<Timer>& list, std::vector<int>& removals) noexcept {
+void TimerModule::RemoveIndices(ClockList& list) noexcept {
+    std::vector<int>& removals = list.removals;
     if (removals.empty()) {
         return;
     }
+    std::vector<Timer>& timers = list.timers;
     // The recorded indices ascend; one compaction gives what removing them last first gives.
     std::size_t next = 0;
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    for (std::size_t i = 0; i < timers.size(); ++i) {
         if (next < removals.size() && static_cast<std::size_t>(removals[next]) == i) {
             ++next;
+            m_Callbacks.erase(timers[i].timerId);
             continue;
         }
-        if (kept != i) {
-            list[kept] = std::move(list[i]);
-        }
-        ++kept;
+        timers[kept++] = timers[i];
     }
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+    timers.erase(timers.begin() + static_cast<std::ptrdiff_t>(kept), timers.end());
     removals.clear();
+    m_PlacesStale = true;
 }
 
 } // namespace Corvane

@@ -6,8 +6,11 @@
 #include "corvane/modules/timer/Timer.h"
 #include "engine/async/IntervalTimer.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -55,6 +58,24 @@ public:
     void SetCurTimerIdForTests(int timerId) { m_CurTimerId = timerId; }
 
 private:
+    // Where a timer is: in a clock's list, among those added to it since its last walk, or among the
+    // membership changes of the update in progress.
+    enum Place : std::uint8_t { kScaled, kUnscaled, kScaledInserts, kUnscaledInserts, kPending };
+
+    // A timer added outside an update, with its time left when it was added: the time it is placed by.
+    struct Insert {
+        float curTime;
+        Timer timer;
+    };
+    // One clock's timers in the order they fire. A timer goes before the first with more time left;
+    // since that is the first whose running maximum of the time left is greater, and the running
+    // maxima ascend, the timers added between two walks are placed together by one sort and one merge.
+    struct ClockList {
+        std::vector<Timer> timers;
+        std::vector<Insert> inserts;
+        std::vector<int> removals;
+    };
+
     struct MoveTimer {
         int timerId;
     };
@@ -63,30 +84,52 @@ private:
     using MembershipChange = std::variant<Timer, MoveTimer, RemoveAllTimers>;
     class UpdateScope;
 
+    ClockList& ListOf(bool isUnscaled) { return isUnscaled ? m_UnscaledTimerList : m_TimerList; }
     Timer* GetTimer(int timerId);
     const Timer* GetTimer(int timerId) const;
+    // Writes down where every timer is; the places go stale whenever a list is reordered.
+    void RefreshPlaces();
     int NextTimerId();
     // The body of both resets.
     void Rearm(Timer& timer, float time, bool isLoop, bool isUnscaled);
     void InsertTimer(Timer timer);
+    // Merges the added timers into their lists. Comes before anything that changes a listed time
+    // left or takes a timer out of a list, since each addition is placed by the lists as they were.
+    void MergeInserts();
+    void MergeInserts(ClockList& list);
     void MoveToClockList(int timerId);
     void ApplyMembershipChanges();
+    // Drops every listed and added timer; the pending ones stay.
+    void ClearLists();
 
     // One list's walk: count down, fire, re-arm or drop; then the catch-up of looping timers.
-    static void UpdateTimer(std::vector<Timer>& list, std::vector<int>& removals, float elapseSeconds);
+    void UpdateTimer(ClockList& list, float elapseSeconds);
+    // Fires a due timer of the walk, then settles it; answers whether it needs a catch-up.
+    bool FireInWalk(ClockList& list, Timer& timer, int index);
+    // Re-arms a fired looping timer, or records a fired one-shot for removal.
+    bool Settle(ClockList& list, Timer& timer, int index);
     // Fires each looping timer once more for every whole interval it is behind; stalled timers
     // (whose re-arm no longer moves their time left) take no part.
-    static void LoopCallInBadFrame(std::vector<Timer>& list, std::vector<int> stalled);
-    static void Fire(const Timer& timer);
-    static void RemoveIndices(std::vector<Timer>& list, std::vector<int>& removals) noexcept;
+    void LoopCallInBadFrame(std::vector<Timer>& timers);
+    void Fire(Timer::Callback& callback);
+    // A reset's new handler: parked while the old one runs, which must not be destroyed in its call.
+    void SetHandler(Timer::Callback& callback, TimerHandler handler);
+    void RemoveIndices(ClockList& list) noexcept;
 
     int m_CurTimerId = 0;
     // Set once the ids went past the largest int: from then on an id still in use is skipped.
     bool m_IdsWrapped = false;
-    std::vector<Timer> m_TimerList;
-    std::vector<Timer> m_UnscaledTimerList;
-    std::vector<int> m_CacheRemoveTimers;
-    std::vector<int> m_CacheRemoveUnscaledTimers;
+    ClockList m_TimerList;
+    ClockList m_UnscaledTimerList;
+    // Every listed, added and pending timer's callback, by id.
+    std::unordered_map<int, Timer::Callback> m_Callbacks;
+    bool m_PlacesStale = false;
+    std::vector<Timer> m_MergeScratch;
+    // The timers of the walk in progress that a re-arm no longer moves.
+    std::unordered_set<int> m_Stalled;
+    Timer::Callback* m_FiringCallback = nullptr;
+    TimerHandler m_ParkedHandler;
+    bool m_HasParkedHandler = false;
     std::vector<std::shared_ptr<Engine::IntervalTimer>> m_Ticker;
     bool m_Updating = false;
     std::deque<MembershipChange> m_PendingChanges;

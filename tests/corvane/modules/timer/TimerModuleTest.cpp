@@ -103,6 +103,64 @@ TEST_F(TimerModuleTest, TimersFireInTheOrderOfTheirTimeLeftWhenAddedAndEqualTime
     }
 }
 
+TEST_F(TimerModuleTest, AnAddedTimerGoesBeforeTheFirstListedOneWithMoreTimeLeftAlsoWhenTheListIsOutOfOrder) {
+    const int y = timers->AddTimer(Note("y"), 2);
+    const int x = timers->AddTimer(Note("x"), 4);
+    timers->Update(1, 1);
+    // y (5) now stands before x (3): the list is no longer sorted by time left.
+    timers->ResetTimer(y, 5, false, false);
+    const int p = timers->AddTimer(Note("p"), 4);
+    const int q = timers->AddTimer(Note("q"), 2);
+    timers->AddTimer(Note("r"), 6);
+    timers->AddTimer(Note("e"), 5);
+    EXPECT_EQ(timers->GetLeftTime(p), 4);
+    EXPECT_EQ(timers->GetLeftTime(q), 2);
+    EXPECT_EQ(timers->GetLeftTime(x), 3);
+    timers->Update(10, 10);
+    EXPECT_THAT(fired, ElementsAre("q", "p", "y", "x", "e", "r"));
+}
+
+TEST_F(TimerModuleTest, AnAdditionAfterAChangedTimeLeftIsPlacedByTheChangedTime) {
+    const int a = timers->AddTimer(Note("a"), 1);
+    timers->AddTimer(Note("b"), 3);
+    timers->Restart(a);
+    timers->ResetTimer(a, 4, false, false);
+    timers->AddTimer(Note("c"), 2);
+    timers->Update(10, 10);
+    // c is placed before the first with more time left, a (4), not by a's time when it was added.
+    EXPECT_THAT(fired, ElementsAre("c", "a", "b"));
+}
+
+TEST_F(TimerModuleTest, AHandlerReplacedFromItsOwnCallFinishesThatCallAndTheNewOneFiresNext) {
+    int id = 0;
+    std::string kept = "first";
+    id = timers->AddTimer(
+        [&, kept](const TimerArgs&) {
+            timers->ResetTimer(id, Note("second"), 1, true);
+            // Still this call's own capture after the replacement.
+            fired.push_back(kept);
+        },
+        1, true);
+    timers->Update(1, 1);
+    // The self-reset's extra interval: 2 left.
+    timers->Update(2, 2);
+    EXPECT_THAT(fired, ElementsAre("first", "second"));
+}
+
+TEST_F(TimerModuleTest, AMemberFunctionBindsInTheCallThatAddsOrResetsTheTimer) {
+    struct Hud {
+        void OnTick(const TimerArgs& args) { ticks.push_back(args ? args->size() : 99); }
+        void OnOther(const TimerArgs&) { ticks.push_back(100); }
+        std::vector<std::size_t> ticks;
+    } hud;
+    const int id = timers->AddTimer(&hud, &Hud::OnTick, 1, true);
+    timers->AddTimer(&hud, &Hud::OnTick, 1, false, false, 7, "x");
+    timers->Update(1, 1);
+    timers->ResetTimer(id, &hud, &Hud::OnOther, 1);
+    timers->Update(1, 1);
+    EXPECT_THAT(hud.ticks, ElementsAre(0, 2, 100));
+}
+
 TEST_F(TimerModuleTest, AStoppedTimerKeepsItsTimeLeftResumeGoesOnAndRestartPutsBackTheFullDuration) {
     const int id = timers->AddTimer(Note("t"), 2);
     timers->Update(0.5f, 0.5f);
