@@ -2,6 +2,8 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/SceneManager.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -32,20 +34,47 @@ GameTaskUtil* FreshScheduler() {
     return scheduler;
 }
 
+// What game code schedules: a member function of a view or a system.
+class Hud {
+public:
+    void OnTick() { ++m_Ticks; }
+    long Ticks() const { return m_Ticks; }
+
+private:
+    long m_Ticks = 0;
+};
+
+// The seconds one frame takes with the scheduler and no task, measured before the tasks are added.
+double SecondsOfAnEmptyFrame() {
+    constexpr int kFrames = 20000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) {
+        Engine::PlayerLoop::RunFrame(kFrame);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kFrames;
+}
+
+// One step of n tasks; "ns_per_task" leaves out what the frame costs without them.
 void BM_GameTaskUtilStep(benchmark::State& state) {
     GameTaskUtil* scheduler = FreshScheduler();
-    long ran = 0;
+    const double emptyFrame = SecondsOfAnEmptyFrame();
+    Hud hud;
     for (int i = 0; i < state.range(0); ++i) {
-        scheduler->AddTimeTask([&ran] { ++ran; }, DelayOf(i));
+        scheduler->AddTimeTask(&hud, &Hud::OnTick, DelayOf(i));
     }
+    Engine::PlayerLoop::RunFrame(0);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         Engine::PlayerLoop::RunFrame(kFrame);
     }
-    benchmark::DoNotOptimize(ran);
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    benchmark::DoNotOptimize(hud.Ticks());
+    state.counters["ns_per_task"] =
+        (elapsed / static_cast<double>(state.iterations()) - emptyFrame) * 1e9 / static_cast<double>(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Engine::SceneManager::ResetForTests();
 }
-BENCHMARK(BM_GameTaskUtilStep)->Arg(10000);
+BENCHMARK(BM_GameTaskUtilStep)->Arg(10000)->Arg(100000);
 
 // What a frame costs with the scheduler and no task: the part of the figure above that is not the walk.
 void BM_FrameWithoutTasks(benchmark::State& state) {
@@ -57,19 +86,18 @@ void BM_FrameWithoutTasks(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithoutTasks);
 
-// The baseline: the same tasks as plain records with std::function callbacks, walked newest first.
+// The baseline: the same tasks as plain records calling the same member function through a
+// std::function, walked newest first.
 void BM_PlainTaskLoop(benchmark::State& state) {
     struct PlainTask {
         float due;
         float delay;
         std::function<void()> callback;
     };
-    long ran = 0;
+    Hud hud;
     std::vector<PlainTask> tasks;
     for (int i = 0; i < state.range(0); ++i) {
-        tasks.push_back({DelayOf(i), DelayOf(i), [&ran] {
-                             ++ran;
-                         }});
+        tasks.push_back({DelayOf(i), DelayOf(i), std::bind_front(&Hud::OnTick, &hud)});
     }
     float now = 0;
     for (auto _ : state) {
@@ -82,10 +110,53 @@ void BM_PlainTaskLoop(benchmark::State& state) {
             }
         }
     }
-    benchmark::DoNotOptimize(ran);
+    benchmark::DoNotOptimize(hud.Ticks());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PlainTaskLoop)->Arg(10000);
+BENCHMARK(BM_PlainTaskLoop)->Arg(10000)->Arg(100000);
+
+// Adding n tasks to a fresh scheduler and the step in which they join.
+void BM_GameTaskUtilAdd(benchmark::State& state) {
+    Hud hud;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameTaskUtil* scheduler = FreshScheduler();
+        state.ResumeTiming();
+        for (int i = 0; i < state.range(0); ++i) {
+            scheduler->AddTimeTask(&hud, &Hud::OnTick, DelayOf(i));
+        }
+        Engine::PlayerLoop::RunFrame(0);
+        state.PauseTiming();
+        Engine::SceneManager::ResetForTests();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_GameTaskUtilAdd)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The baseline: building a vector of the same records and sorting it by due time.
+void BM_BuildAndSortTasks(benchmark::State& state) {
+    struct PlainTask {
+        float due;
+        int id;
+        std::function<void()> callback;
+    };
+    Hud hud;
+    for (auto _ : state) {
+        std::vector<PlainTask> tasks;
+        for (int i = 0; i < state.range(0); ++i) {
+            tasks.push_back({DelayOf(i), i + 1, std::bind_front(&Hud::OnTick, &hud)});
+        }
+        std::stable_sort(tasks.begin(), tasks.end(),
+                         [](const PlainTask& a, const PlainTask& b) { return a.due < b.due; });
+        benchmark::DoNotOptimize(tasks.data());
+        state.PauseTiming();
+        tasks.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BuildAndSortTasks)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // kPosts actions posted by `producers` threads at once, as during a frame, then drained by one step.
 template <class Post, class Drain>

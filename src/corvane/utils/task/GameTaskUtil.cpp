@@ -18,11 +18,11 @@ namespace {
 // The library is loaded by the thread that goes on to run the frame loop.
 const std::thread::id kMainThread = std::this_thread::get_id();
 
-bool IsMainThread() {
+} // namespace
+
+bool GameTaskUtil::IsMainThread() {
     return std::this_thread::get_id() == kMainThread;
 }
-
-} // namespace
 
 MainThreadQueue& GameTaskUtil::MainThreadTask() {
     static MainThreadQueue queue;
@@ -43,16 +43,23 @@ int GameTaskUtil::AddTask(Engine::Action<> callBack, float delay, int count, PeT
 int GameTaskUtil::AddTimeTask(Engine::Action<> callBack, float delay, int count, PeTimeEnum timeUnit) {
     const float milliseconds = ToMilliseconds(delay, timeUnit);
     const int id = GetTid();
-    AddTaskToTempList(std::make_shared<PeTimeTask>(id, milliseconds + Now(), std::move(callBack), count, milliseconds));
+    AddTaskToTempList(TaskEntry{milliseconds + Now(), id,
+                                std::make_unique<PeTimeTask>(id, std::move(callBack), count, milliseconds)});
     return id;
+}
+
+GameTaskUtil::TaskEntry* GameTaskUtil::Find(TaskList& list, int taskId) {
+    // A finished task's entry, let go during the walk, no longer counts.
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [taskId](const TaskEntry& entry) { return entry.id == taskId && entry.task; });
+    return it == list.end() ? nullptr : &*it;
 }
 
 bool GameTaskUtil::DeleteTask(int taskId) {
     GameTaskUtil* self = Instance();
-    for (const TaskList* list : {&self->m_NormalTaskList, &self->m_TMPTaskList}) {
-        const auto it = std::find_if(list->begin(), list->end(), [taskId](const auto& t) { return t->id == taskId; });
-        if (it != list->end()) {
-            (*it)->isDispose = true;
+    for (TaskList* list : {&self->m_NormalTaskList, &self->m_TMPTaskList}) {
+        if (TaskEntry* entry = Find(*list, taskId)) {
+            entry->task->isDispose = true;
             self->m_HasDisposed = true;
             return true;
         }
@@ -62,11 +69,14 @@ bool GameTaskUtil::DeleteTask(int taskId) {
 
 bool GameTaskUtil::ReplaceTask(int taskId, Engine::Action<> callBack, float delay, int count, PeTimeEnum timeUnit) {
     const float milliseconds = ToMilliseconds(delay, timeUnit);
-    auto task = std::make_shared<PeTimeTask>(taskId, milliseconds + Now(), std::move(callBack), count, milliseconds);
+    auto replacement = std::make_unique<PeTimeTask>(taskId, std::move(callBack), count, milliseconds);
     for (TaskList* list : {&m_TMPTaskList, &m_NormalTaskList}) {
-        const auto it = std::find_if(list->begin(), list->end(), [taskId](const auto& t) { return t->id == taskId; });
-        if (it != list->end()) {
-            *it = std::move(task);
+        if (TaskEntry* entry = Find(*list, taskId)) {
+            entry->destTime = milliseconds + Now();
+            std::swap(entry->task, replacement);
+            if (m_RunningTasks) {
+                m_ReplacedWhileRunning.push_back(std::move(replacement));
+            }
             return true;
         }
     }
@@ -118,7 +128,7 @@ float GameTaskUtil::Now() {
     return Engine::Time::time() * 1000;
 }
 
-void GameTaskUtil::AddTaskToTempList(std::shared_ptr<PeTimeTask> task) {
+void GameTaskUtil::AddTaskToTempList(TaskEntry task) {
     m_TMPTaskList.push_back(std::move(task));
 }
 
@@ -134,11 +144,11 @@ void GameTaskUtil::RemoveDisPoseTask() {
     }
     m_HasDisposed = false;
     for (TaskList* list : {&m_NormalTaskList, &m_TMPTaskList}) {
-        std::erase_if(*list, [this](const auto& task) {
-            if (task->isDispose) {
-                RemoveTaskId(task->id);
+        std::erase_if(*list, [this](const TaskEntry& entry) {
+            if (entry.task->isDispose) {
+                RemoveTaskId(entry.id);
             }
-            return task->isDispose;
+            return entry.task->isDispose;
         });
     }
 }
@@ -149,40 +159,65 @@ void GameTaskUtil::DoTheTask() {
 }
 
 void GameTaskUtil::RunDueTasks() {
+    // Finished tasks are left out once the walk is over, also when a callback throws.
+    struct Walk {
+        GameTaskUtil& scheduler;
+        bool finished = false;
+        ~Walk() {
+            scheduler.m_RunningTasks = false;
+            scheduler.m_ReplacedWhileRunning.clear();
+            if (finished) {
+                std::erase_if(scheduler.m_NormalTaskList, [](const TaskEntry& entry) { return !entry.task; });
+            }
+        }
+    } walk{*this};
+    m_RunningTasks = true;
     const float now = Now();
-    for (auto i = static_cast<std::ptrdiff_t>(m_NormalTaskList.size()) - 1; i >= 0; --i) {
-        if (const PeTimeTask& candidate = *m_NormalTaskList[i]; now < candidate.destTime || candidate.isDispose) {
+    // A callback adds to the temporary list only: this one keeps its storage for the whole walk.
+    TaskEntry* const entries = m_NormalTaskList.data();
+    for (std::size_t i = m_NormalTaskList.size(); i-- > 0;) {
+        if (now < entries[i].destTime) {
             continue;
         }
-        // Held here: a callback that replaces its own task must not free the task that is running.
-        const std::shared_ptr<PeTimeTask> task = m_NormalTaskList[i];
-        if (task->callBack) {
-            task->callBack();
+        if (const PeTimeTask* task = entries[i].task.get(); task == nullptr || task->isDispose) {
+            continue;
         }
-        if (task->count >= 1) {
-            --task->count;
-        }
-        if (task->count != 0) {
-            task->destTime += task->delay;
-        } else if (m_NormalTaskList[i] == task) {
-            RemoveTaskId(task->id);
-            m_NormalTaskList.erase(m_NormalTaskList.begin() + i);
-        }
+        walk.finished |= RunTask(entries[i]);
     }
 }
 
-void GameTaskUtil::RemoveTaskId(int taskId) {
-    if (const auto it = std::find(m_TidList.begin(), m_TidList.end(), taskId); it != m_TidList.end()) {
-        m_TidList.erase(it);
+bool GameTaskUtil::RunTask(TaskEntry& entry) {
+    // A callback that replaces its own task leaves it with m_ReplacedWhileRunning: it stays valid.
+    PeTimeTask* const task = entry.task.get();
+    if (task->callBack) {
+        task->callBack();
     }
+    if (task->count >= 1) {
+        --task->count;
+    }
+    // A task replaced by its own callback is the replacement's now.
+    if (entry.task.get() != task) {
+        return false;
+    }
+    if (task->count != 0) {
+        entry.destTime += task->delay;
+        return false;
+    }
+    RemoveTaskId(task->id);
+    entry.task.reset();
+    return true;
+}
+
+void GameTaskUtil::RemoveTaskId(int taskId) {
+    m_TidList.erase(taskId);
 }
 
 int GameTaskUtil::GetTid() {
     // Ids run from 1 to the largest int less one, then start again at 1, skipping those in use.
     do {
         m_Tid = m_Tid + 1 == std::numeric_limits<int>::max() ? 1 : m_Tid + 1;
-    } while (std::find(m_TidList.begin(), m_TidList.end(), m_Tid) != m_TidList.end());
-    m_TidList.push_back(m_Tid);
+    } while (m_TidList.contains(m_Tid));
+    m_TidList.insert(m_Tid);
     return m_Tid;
 }
 

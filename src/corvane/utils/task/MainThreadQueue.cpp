@@ -4,23 +4,31 @@
 
 namespace Corvane::Utils {
 
-void MainThreadQueue::Enqueue(Engine::Action<> action) {
+void MainThreadQueue::Push(Job job) {
     std::lock_guard lock(m_Mutex);
-    m_Actions.push_back(std::move(action));
+    m_Actions.push_back(std::move(job));
+}
+
+bool MainThreadQueue::IsNull(const Job& job) {
+    return std::visit([](const auto& action) { return !action; }, job);
+}
+
+void MainThreadQueue::Run(const Job& job) {
+    std::visit([](const auto& action) { action(); }, job);
 }
 
 void MainThreadQueue::Drain() {
     // The storage of the last drain, so that the posting side does not grow the queue from nothing
     // (under the lock) every frame. A drain from inside an action just starts with none.
-    std::vector<Action> batch = std::move(m_Spare);
+    std::vector<Job> batch = std::move(m_Spare);
     while (TakeAll(batch)) {
         for (std::size_t i = 0; i < batch.size(); ++i) {
-            const Action action = std::move(batch[i]);
-            if (!action) {
+            const Job action = std::move(batch[i]);
+            if (IsNull(action)) {
                 continue;
             }
             try {
-                action();
+                Run(action);
             } catch (...) {
                 PutBack(batch, i + 1);
                 throw;
@@ -34,18 +42,18 @@ void MainThreadQueue::Drain() {
 
 void MainThreadQueue::Clear() {
     // Declared before the lock, so the actions are destroyed after it is released.
-    std::vector<Action> dropped;
+    std::vector<Job> dropped;
     std::lock_guard lock(m_Mutex);
     dropped.swap(m_Actions);
 }
 
-bool MainThreadQueue::TakeAll(std::vector<Action>& batch) {
+bool MainThreadQueue::TakeAll(std::vector<Job>& batch) {
     std::lock_guard lock(m_Mutex);
     batch.swap(m_Actions);
     return !batch.empty();
 }
 
-void MainThreadQueue::PutBack(std::vector<Action>& batch, std::size_t from) {
+void MainThreadQueue::PutBack(std::vector<Job>& batch, std::size_t from) {
     const auto rest = batch.begin() + static_cast<std::ptrdiff_t>(from);
     std::lock_guard lock(m_Mutex);
     m_Actions.insert(m_Actions.begin(), std::make_move_iterator(rest), std::make_move_iterator(batch.end()));

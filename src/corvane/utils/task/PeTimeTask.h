@@ -6,15 +6,15 @@
 
 namespace Corvane::Utils {
 
-// One scheduled task of GameTaskUtil. Times are milliseconds of scaled game time.
+// One scheduled task of GameTaskUtil: what a run needs. When it is next due lives beside it in the
+// scheduler's lists, which the per-step walk scans without reaching this record until the task is
+// due. Times are milliseconds of scaled game time.
 class PeTimeTask {
 public:
-    PeTimeTask(int id, float destTime, Engine::Action<> callBack, int count, float delay)
-        : id(id), destTime(destTime), callBack(std::move(callBack)), delay(delay), count(count) {}
+    PeTimeTask(int id, Engine::Action<> callBack, int count, float delay)
+        : id(id), callBack(std::move(callBack)), delay(delay), count(count) {}
 
     const int id;
-    // When it is next due.
-    float destTime;
     // May be null: nothing runs, but the run is counted.
     const Engine::Action<> callBack;
     // The interval between runs.

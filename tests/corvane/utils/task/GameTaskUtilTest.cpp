@@ -259,6 +259,36 @@ TEST_F(GameTaskUtilTest, AReplacementMadeByTheRunningTaskSurvivesTheRunThatUsedU
     EXPECT_FALSE(GameTaskUtil::DeleteTask(id));
 }
 
+TEST_F(GameTaskUtilTest, ATaskFinishedEarlierInTheSameStepIsNoLongerThereForALaterCallback) {
+    std::vector<bool> answers;
+    int newer = 0;
+    GameTaskUtil::AddTask(
+        [&] {
+            answers.push_back(GameTaskUtil::DeleteTask(newer));
+            answers.push_back(scheduler->ReplaceTask(newer, Note("revived"), 0));
+        },
+        0, 1);
+    // Runs first, newest first, and finishes.
+    newer = GameTaskUtil::AddTask(Note("newer"), 0, 1);
+    RunFrames(3);
+    EXPECT_THAT(log, ElementsAre("newer"));
+    EXPECT_THAT(answers, ElementsAre(false, false));
+}
+
+TEST_F(GameTaskUtilTest, MemberFunctionsAreScheduledAndPostedInOneCall) {
+    struct Hud {
+        void OnTick() { log->push_back("tick"); }
+        void OnOther() { log->push_back("other"); }
+        Log* log;
+    } hud{&log};
+    const int id = GameTaskUtil::AddTask(&hud, &Hud::OnTick, 0, 1);
+    scheduler->AddTimeTask(&hud, &Hud::OnTick, 0, 1);
+    scheduler->ReplaceTask(id, &hud, &Hud::OnOther, 0);
+    GameTaskUtil::RunInMainThread(&hud, &Hud::OnTick);
+    RunFrames(2);
+    EXPECT_THAT(log, ElementsAre("tick", "tick", "other"));
+}
+
 TEST_F(GameTaskUtilTest, QueuedActionsRunFirstInFirstOutWithNestedPostsInTheSameDrainAndNullsSkipped) {
     GameTaskUtil::RunInMainThread([&] {
         log.push_back("a");
