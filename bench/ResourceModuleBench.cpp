@@ -1,3 +1,4 @@
+#include "AllocationCounter.h"
 #include "corvane/FrameworkTypes.h"
 #include "corvane/modules/core/ModuleSystem.h"
 #include "corvane/modules/res/AssetManager.h"
@@ -37,10 +38,12 @@ std::shared_ptr<Corvane::IResourceModule> ModuleWithLoadedLocation() {
 
 void BM_LoadAssetAsyncCachedHit(benchmark::State& state) {
     const auto resource = ModuleWithLoadedLocation();
+    const BenchSupport::AllocationCount allocations;
     for (auto _ : state) {
         Engine::Task<Engine::TextAsset*> task = resource->LoadAssetAsync<Engine::TextAsset>(kLocation);
         benchmark::DoNotOptimize(task.Result());
     }
+    allocations.Require(state, static_cast<long>(state.iterations()), "a cached hit allocated");
     ResetStatics();
 }
 BENCHMARK(BM_LoadAssetAsyncCachedHit);
@@ -56,16 +59,21 @@ void BM_TryGetOrLoadObjectAsyncHit(benchmark::State& state) {
 }
 BENCHMARK(BM_TryGetOrLoadObjectAsyncHit);
 
-// The baseline of both hits: a plain map lookup of the same key.
-void BM_UnorderedMapLookup(benchmark::State& state) {
+// The baseline of both hits: what a hit has to do, in plain maps of the same key: find the loaded
+// asset, and count the use.
+void BM_UnorderedMapLookups(benchmark::State& state) {
     std::unordered_map<std::string, std::shared_ptr<Engine::TextAsset>> loaded;
+    std::unordered_map<std::string, int> uses;
     loaded.emplace(kLocation, std::make_shared<Engine::TextAsset>("Hello", "hello"));
+    uses.emplace(kLocation, 0);
     for (auto _ : state) {
         const auto found = loaded.find(kLocation);
         benchmark::DoNotOptimize(found->second.get());
+        ++uses.find(kLocation)->second;
     }
+    benchmark::DoNotOptimize(uses.begin()->second);
 }
-BENCHMARK(BM_UnorderedMapLookup);
+BENCHMARK(BM_UnorderedMapLookups);
 
 std::vector<std::string> Locations(int count) {
     std::vector<std::string> locations;

@@ -186,10 +186,13 @@ public:
 // goes to TaskScheduler's unobserved-failure handler. Main thread only.
 template <class T>
 class [[nodiscard]] Task : private Detail::TaskOwner {
+    // Where a task that was completed without a coroutine frame keeps its value.
+    using ReadyValue = std::optional<std::conditional_t<std::is_void_v<T>, char, T>>;
+
     template <bool Move>
     class Awaiter {
     public:
-        explicit Awaiter(Detail::TaskPromise<T>* promise) noexcept : m_Promise(promise) {}
+        Awaiter(Detail::TaskPromise<T>* promise, ReadyValue* ready) noexcept : m_Promise(promise), m_Ready(ready) {}
         Awaiter(const Awaiter&) = delete;
         Awaiter& operator=(const Awaiter&) = delete;
         // Destroyed while still waiting only when its frame is torn down early.
@@ -200,6 +203,9 @@ class [[nodiscard]] Task : private Detail::TaskOwner {
         }
 
         bool await_ready() const {
+            if (m_Ready->has_value()) {
+                return true;
+            }
             if (m_Promise == nullptr) {
                 throw InvalidOperationException("The task has no coroutine to await.");
             }
@@ -211,11 +217,21 @@ class [[nodiscard]] Task : private Detail::TaskOwner {
         }
         T await_resume() {
             m_Waiting = false;
+            if constexpr (!std::is_void_v<T>) {
+                if (m_Ready->has_value()) {
+                    if constexpr (Move) {
+                        return std::move(**m_Ready);
+                    } else {
+                        return **m_Ready;
+                    }
+                }
+            }
             return m_Promise->template TakeResult<Move>();
         }
 
     private:
         Detail::TaskPromise<T>* m_Promise;
+        ReadyValue* m_Ready;
         bool m_Waiting = false;
     };
 
@@ -224,11 +240,20 @@ public:
 
     // An empty task: never completes, cannot be awaited.
     Task() = default;
-    Task(Task&&) noexcept = default;
-    Task& operator=(Task&&) noexcept = default;
+    Task(Task&& other) noexcept : TaskOwner(std::move(other)), m_Ready(std::exchange(other.m_Ready, std::nullopt)) {}
+    Task& operator=(Task&& other) noexcept {
+        TaskOwner::operator=(std::move(other));
+        m_Ready = std::exchange(other.m_Ready, std::nullopt);
+        return *this;
+    }
 
+    // Completed at once, with no coroutine frame behind it.
     template <class U = T>
-    requires(!std::is_void_v<U>) static Task FromResult(U value) { co_return value; }
+    requires(!std::is_void_v<U>) static Task FromResult(U value) {
+        Task task;
+        task.m_Ready.emplace(std::move(value));
+        return task;
+    }
     static Task CompletedTask() requires std::is_void_v<T> { co_return; }
     // The empty wait only makes these coroutines, so that the failure is held, not thrown.
     static Task FromException(std::exception_ptr error) {
@@ -240,23 +265,34 @@ public:
         throw OperationCanceledException();
     }
 
-    bool IsCompleted() const noexcept { return m_Promise != nullptr && m_Promise->IsDone(); }
+    bool IsCompleted() const noexcept { return m_Ready.has_value() || (m_Promise != nullptr && m_Promise->IsDone()); }
     bool IsFaulted() const noexcept { return m_Promise != nullptr && m_Promise->IsFaulted(); }
     bool IsCanceled() const noexcept { return m_Promise != nullptr && m_Promise->IsCanceled(); }
 
     // The value of a completed task; rethrows its failure. InvalidOperationException before it ends.
     decltype(auto) Result() const {
+        if constexpr (!std::is_void_v<T>) {
+            if (m_Ready.has_value()) {
+                return static_cast<const T&>(*m_Ready);
+            }
+        }
         RequireCompleted();
         return Promise()->Result();
     }
     // The failure of a completed task, or null.
     std::exception_ptr Exception() const {
+        if (m_Ready.has_value()) {
+            return nullptr;
+        }
         RequireCompleted();
         return Promise()->Error();
     }
 
     // Lets the task run on by itself; this Task becomes empty.
-    void Forget() noexcept { Release(); }
+    void Forget() noexcept {
+        Release();
+        m_Ready.reset();
+    }
 
     // Calls `pump` (one frame, say) until the task completes, at most `maxPumps` times. Answers
     // whether it completed.
@@ -268,8 +304,8 @@ public:
         return IsCompleted();
     }
 
-    Awaiter<false> operator co_await() & noexcept { return Awaiter<false>(Promise()); }
-    Awaiter<true> operator co_await() && noexcept { return Awaiter<true>(Promise()); }
+    Awaiter<false> operator co_await() & noexcept { return Awaiter<false>(Promise(), &m_Ready); }
+    Awaiter<true> operator co_await() && noexcept { return Awaiter<true>(Promise(), &m_Ready); }
 
 private:
     friend promise_type;
@@ -281,6 +317,8 @@ private:
             throw InvalidOperationException("The task has not completed.");
         }
     }
+
+    ReadyValue m_Ready;
 };
 
 namespace Detail {

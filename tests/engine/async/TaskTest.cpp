@@ -40,6 +40,13 @@ Task<int> SumOfCompleted(int count) {
     co_return sum;
 }
 
+// Awaits a made task by lvalue and by rvalue.
+Task<int> AwaitMade(Task<int>* made) {
+    const int first = co_await *made;
+    const int second = co_await std::move(*made);
+    co_return first + second;
+}
+
 Task<int> YieldThenReturn(int value) {
     co_await Yield();
     co_return value;
@@ -147,6 +154,23 @@ TEST_F(TaskTest, MadeCompleteTasksHoldTheirOutcome) {
     EXPECT_FALSE(Task<int>().IsCompleted()) << "an empty task";
     EXPECT_THROW(Task<int>().Result(), Engine::InvalidOperationException);
     EXPECT_TRUE(unobserved.empty()) << "looked at, or cancelled";
+}
+
+TEST_F(TaskTest, ATaskMadeFromAResultHasNoFrameAndBehavesAsACompletedOne) {
+    Task<int> made = Task<int>::FromResult(21);
+    EXPECT_TRUE(made.IsCompleted());
+    EXPECT_FALSE(made.IsFaulted());
+    EXPECT_EQ(made.Exception(), nullptr);
+    EXPECT_EQ(AwaitMade(&made).Result(), 42);
+
+    Task<int> moved = Task<int>::FromResult(5);
+    Task<int> target = std::move(moved);
+    EXPECT_FALSE(moved.IsCompleted()) << "moving empties the source";
+    EXPECT_EQ(target.Result(), 5);
+    target = Task<int>::FromResult(6);
+    EXPECT_EQ(target.Result(), 6);
+    target.Forget();
+    EXPECT_FALSE(target.IsCompleted()) << "forgetting empties it";
 }
 
 TEST_F(TaskTest, ValuesTravelThroughAwaitsAndMoveOnlyValuesAreMoved) {

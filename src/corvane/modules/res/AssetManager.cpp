@@ -7,6 +7,8 @@
 #include "engine/base/Console.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +22,22 @@ using Engine::OperationHandle;
 using Engine::OperationStatus;
 using Utils::Utility;
 
+namespace {
+
+// Lets the tables be searched by a view of a location, without making a string of it.
+struct LocationHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view location) const noexcept { return std::hash<std::string_view>{}(location); }
+};
+
+// A loaded location: its handle and the count of its uses, found by one lookup.
+struct LoadedLocation {
+    OperationHandle handle;
+    int uses = 0;
+};
+
+} // namespace
+
 struct AssetManager::State {
     State() {
         m_LoadingAssets.reserve(20);
@@ -28,8 +46,9 @@ struct AssetManager::State {
     }
 
     std::unordered_map<std::string, OperationHandle> m_LoadingAssets;
-    std::unordered_map<std::string, OperationHandle> m_LoadedAssets;
+    std::unordered_map<std::string, LoadedLocation, LocationHash, std::equal_to<>> m_LoadedAssets;
     std::unordered_map<std::string, std::vector<ObjRef<GameObject>>> m_InstantiatedObjects;
+    // The uses of locations not loaded (yet): a completed load takes its location's count along.
     std::unordered_map<std::string, int> m_UseCounts;
     Engine::Event<std::string, OperationHandle> m_OnAssetLoaded;
     Engine::Event<std::string> m_OnAssetUnloaded;
@@ -60,7 +79,7 @@ bool AssetManager::TryGetOrLoadObjectAsync(const Engine::NullableString& key, co
     const std::string& location = RequireKey(key);
     State& state = GetState();
     if (const auto loaded = state.m_LoadedAssets.find(location); loaded != state.m_LoadedAssets.end()) {
-        handle = Substitute(loaded->second, type);
+        handle = Substitute(loaded->second.handle, type);
         return true;
     }
     if (const auto loading = state.m_LoadingAssets.find(location); loading != state.m_LoadingAssets.end()) {
@@ -105,7 +124,12 @@ void AssetManager::LoadCompleted(const std::string& key, const OperationHandle& 
         return;
     }
     state.m_LoadingAssets.erase(loading);
-    state.m_LoadedAssets.insert_or_assign(key, handle);
+    LoadedLocation& loaded = state.m_LoadedAssets[key];
+    loaded.handle = handle;
+    if (const auto count = state.m_UseCounts.find(key); count != state.m_UseCounts.end()) {
+        loaded.uses += count->second;
+        state.m_UseCounts.erase(count);
+    }
     state.m_OnAssetLoaded.Invoke(key, handle);
 }
 
@@ -118,8 +142,27 @@ bool AssetManager::TryGetObjectSync(const Engine::NullableString& key, const Eng
     if (loaded == state.m_LoadedAssets.end()) {
         return false;
     }
-    loaded->second.RequireResultType(type);
-    result = loaded->second.Result();
+    loaded->second.handle.RequireResultType(type);
+    result = loaded->second.handle.Result();
+    return true;
+}
+
+bool AssetManager::TryTakeLoadedObject(std::string_view key, const Engine::Type& type, Engine::Object*& result) {
+    State& state = GetState();
+    const auto loaded = state.m_LoadedAssets.find(key);
+    if (loaded == state.m_LoadedAssets.end()) {
+        return false;
+    }
+    const OperationHandle& handle = loaded->second.handle;
+    if (handle.ResultType() != &type || handle.Status() != OperationStatus::Succeeded) {
+        return false;
+    }
+    Engine::Object* asset = handle.Result();
+    if (asset == nullptr) {
+        return false;
+    }
+    ++loaded->second.uses;
+    result = asset;
     return true;
 }
 
@@ -130,7 +173,7 @@ bool AssetManager::TryGetComponentSync(const Engine::NullableString& key, const 
     if (!IsLoaded(location)) {
         return false;
     }
-    auto* loadedTemplate = dynamic_cast<GameObject*>(GetState().m_LoadedAssets.at(location).Result());
+    auto* loadedTemplate = dynamic_cast<GameObject*>(GetState().m_LoadedAssets.at(location).handle.Result());
     if (loadedTemplate == nullptr) {
         throw ConversionException("Cannot convert Result to GameObject.");
     }
@@ -148,8 +191,8 @@ bool AssetManager::TryInstantiateOrLoadAsync(const Engine::NullableString& key, 
     const bool parentGiven = parent != nullptr;
     AssetHandle<GameObject> templateHandle;
     if (TryGetOrLoadObjectAsync(key, templateHandle)) {
-        handle = InstantiateWhenLoaded(location, GetState().m_LoadedAssets.at(location), templateHandle, parentRef,
-                                       parentGiven);
+        handle = InstantiateWhenLoaded(location, GetState().m_LoadedAssets.at(location).handle, templateHandle,
+                                       parentRef, parentGiven);
         return true;
     }
     if (templateHandle.IsValid()) {
@@ -181,7 +224,7 @@ AssetHandle<GameObject> AssetManager::InstantiateWhenLoaded(const std::string& k
     // and no later unload could reach it.
     State& state = GetState();
     const auto current = state.m_LoadedAssets.find(key);
-    if (!stored.IsValid() || current == state.m_LoadedAssets.end() || current->second != stored) {
+    if (!stored.IsValid() || current == state.m_LoadedAssets.end() || current->second.handle != stored) {
         return refuse("it was unloaded while it loaded");
     }
     if (parentGiven && !parent) {
@@ -234,7 +277,7 @@ void AssetManager::Unload(const Engine::NullableString& key) {
         handle = loading->second;
         state.m_LoadingAssets.erase(loading);
     } else if (const auto loaded = state.m_LoadedAssets.find(location); loaded != state.m_LoadedAssets.end()) {
-        handle = loaded->second;
+        handle = loaded->second.handle;
         state.m_LoadedAssets.erase(loaded);
     } else {
         Engine::Console::LogWarning(std::string(kBaseErr) + "Cannot Unload RuntimeKey '" + location +
@@ -292,15 +335,27 @@ int AssetManager::InstantiatedCount(const Engine::NullableString& key) {
     return entry == instances.end() ? 0 : static_cast<int>(entry->second.size());
 }
 
+int* AssetManager::FindUseCount(const std::string& key) {
+    State& state = GetState();
+    if (const auto loaded = state.m_LoadedAssets.find(key); loaded != state.m_LoadedAssets.end()) {
+        return &loaded->second.uses;
+    }
+    const auto count = state.m_UseCounts.find(key);
+    return count == state.m_UseCounts.end() ? nullptr : &count->second;
+}
+
 void AssetManager::AddUse(const Engine::NullableString& key) {
-    ++GetState().m_UseCounts[RequireKey(key)];
+    const std::string& location = RequireKey(key);
+    if (int* count = FindUseCount(location)) {
+        ++*count;
+    } else {
+        GetState().m_UseCounts.emplace(location, 1);
+    }
 }
 
 bool AssetManager::GiveBackUse(const Engine::NullableString& key) {
-    auto& counts = GetState().m_UseCounts;
-    const auto count = counts.find(RequireKey(key));
-    if (count != counts.end() && count->second > 1) {
-        --count->second;
+    if (int* count = FindUseCount(RequireKey(key)); count != nullptr && *count > 1) {
+        --*count;
         return false;
     }
     Unload(key);
@@ -308,9 +363,8 @@ bool AssetManager::GiveBackUse(const Engine::NullableString& key) {
 }
 
 int AssetManager::UseCount(const Engine::NullableString& key) {
-    const auto& counts = GetState().m_UseCounts;
-    const auto count = counts.find(RequireKey(key));
-    return count == counts.end() ? 0 : count->second;
+    const int* count = FindUseCount(RequireKey(key));
+    return count == nullptr ? 0 : *count;
 }
 
 void AssetManager::ResetForTests() {

@@ -54,6 +54,10 @@ public:
     }
     static bool TryGetObjectSync(const Engine::NullableString& key, const Engine::Type& type, Engine::Object*& result);
 
+    // True, a use taken and the asset, when key is loaded as exactly `type` and succeeded with an
+    // asset; false, and nothing taken, otherwise. One lookup, by view: the hit of an awaited load.
+    static bool TryTakeLoadedObject(std::string_view key, const Engine::Type& type, Engine::Object*& result);
+
     // True and the loaded template's component T when key is loaded; never starts a load.
     // ConversionException when the asset is no template or has no T.
     template <class T>
@@ -112,6 +116,8 @@ private:
     static void TrackerDestroyed(MonoTracker* tracker);
     static void DestroyInternal(const Engine::ObjRef<Engine::GameObject>& obj);
     static bool IsLoaded(const std::string& key);
+    // The use count of key, loaded or not; null when it has none.
+    static int* FindUseCount(const std::string& key);
 };
 
 } // namespace Corvane

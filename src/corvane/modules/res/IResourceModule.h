@@ -10,8 +10,11 @@
 #include "engine/base/NullableString.h"
 #include "engine/scene/GameObject.h"
 
+#include <concepts>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Corvane {
@@ -96,10 +99,18 @@ public:
     virtual Engine::Task<void> LoadAssetAsync(Engine::NullableString location,
                                               std::shared_ptr<const LoadAssetCallbacks> loadAssetCallbacks,
                                               Engine::Boxed userData = {}) = 0;
-    // Awaitable. The location is not tested: an empty one is loaded, and fails, like any other.
-    template <class T>
-    Engine::Task<T*> LoadAssetAsync(Engine::NullableString location) {
-        return Typed<T>(LoadAssetAsync(std::move(location), Engine::TypeOf<T>()));
+    // Awaitable. The location is not tested: an empty one is loaded, and fails, like any other. A
+    // location loaded as T already is answered by a task completed at once, with no copy of the
+    // location and no coroutine.
+    template <class T, class Location>
+    requires std::constructible_from<Engine::NullableString, Location&&> Engine::Task<T*>
+    LoadAssetAsync(Location&& location) {
+        if (const std::optional<std::string_view> key = KeyOf(location)) {
+            if (Engine::Object* asset = nullptr; TakeLoadedAsset(*key, Engine::TypeOf<T>(), asset)) {
+                return Engine::Task<T*>::FromResult(dynamic_cast<T*>(asset));
+            }
+        }
+        return Typed<T>(LoadAssetAsync(Engine::NullableString(std::forward<Location>(location)), Engine::TypeOf<T>()));
     }
     virtual Engine::Task<Engine::Object*> LoadAssetAsync(Engine::NullableString location, const Engine::Type& type) = 0;
     // Fire-and-forget: callback gets the asset (at once, within the call, for a loaded location;
@@ -134,7 +145,25 @@ public:
     // the engine to sweep unused assets.
     virtual void UnloadUnusedAssets() = 0;
 
+protected:
+    // The awaited load's answer for a location loaded as exactly `type`, successfully, when the wait
+    // would not be cancelled: takes a use of it and gives its asset. False, taking nothing, for
+    // everything else, which the awaited load then answers.
+    virtual bool TakeLoadedAsset(std::string_view location, const Engine::Type& type, Engine::Object*& asset) {
+        return false;
+    }
+
 private:
+    static std::optional<std::string_view> KeyOf(const std::string& location) { return location; }
+    static std::optional<std::string_view> KeyOf(std::string_view location) { return location; }
+    static std::optional<std::string_view> KeyOf(const char* location) {
+        return location == nullptr ? std::nullopt : std::optional<std::string_view>(location);
+    }
+    static std::optional<std::string_view> KeyOf(const Engine::NullableString& location) {
+        return location.IsNull() ? std::nullopt : std::optional<std::string_view>(location.Value());
+    }
+    static std::optional<std::string_view> KeyOf(std::nullptr_t) { return std::nullopt; }
+
     template <class T>
     static Engine::Task<T*> Typed(Engine::Task<Engine::Object*> load) {
         co_return dynamic_cast<T*>(co_await std::move(load));

@@ -173,6 +173,11 @@ Engine::Task<Object*> ResourceModule::LoadAssetAsync(NullableString location, co
     return LoadAssetInternalAsync(std::move(location), &type, m_CancellationToken);
 }
 
+bool ResourceModule::TakeLoadedAsset(std::string_view location, const Engine::Type& type, Object*& asset) {
+    // A cancelled token ends even the wait for a loaded location.
+    return !m_CancellationToken.IsCancellationRequested() && AssetManager::TryTakeLoadedObject(location, type, asset);
+}
+
 Engine::Task<Object*> ResourceModule::LoadAssetInternalAsync(NullableString location, const Engine::Type* type,
                                                              Engine::CancellationToken cancellationToken) {
     const OperationHandle handle = AcquireHandle(location, *type);

@@ -52,6 +52,9 @@ public:
     void UnloadAsset(const Engine::NullableString& location) override;
     void UnloadUnusedAssets() override;
 
+protected:
+    bool TakeLoadedAsset(std::string_view location, const Engine::Type& type, Engine::Object*& asset) override;
+
 private:
     // The coroutines take everything by value and touch no module: a module may be shut down and
     // freed while a load it started is still awaited.

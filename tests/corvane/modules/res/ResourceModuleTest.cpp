@@ -350,6 +350,41 @@ TEST_F(ResourceModuleTest, AGivenTokenGoesBeforeTheModulesAndLoadsBeforeTheBindi
     EXPECT_EQ(late->text(), "late");
 }
 
+TEST_F(ResourceModuleTest, AnAwaitedLoadOfALoadedLocationAnswersInTheCallAndTakesOneUseWhateverItAnswers) {
+    provider->At(kText).latencyFrames = 1;
+    auto first = resource->LoadAssetAsync<TextAsset>(kText);
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_EQ(AssetManager::UseCount(kText), 1) << "counted while it loads";
+    Frame();
+    ASSERT_TRUE(first.IsCompleted());
+    EXPECT_EQ(AssetManager::UseCount(kText), 1) << "and the count goes along when it is loaded";
+    resource->LoadAssetAsyncHandle<TextAsset>(kBroken).WaitForCompletion();
+
+    struct Case {
+        const char* name;
+        std::function<std::string()> await;
+        const std::string& location;
+    };
+    const Case cases[] = {
+        {"the same type", [&] { return resource->LoadAssetAsync<TextAsset>(kText).Result()->text(); }, kText},
+        {"another type", [&] { return resource->LoadAssetAsync<Object>(kText).Result()->Name(); }, kText},
+        {"a failed load", [&] { return FailureOf(resource->LoadAssetAsync<TextAsset>(kBroken)); }, kBroken},
+    };
+    const std::string answers[] = {"hello", "Hello", "Failed to load asset at Assets/Broken.txt."};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const int uses = AssetManager::UseCount(cases[i].location);
+        EXPECT_EQ(cases[i].await(), answers[i]);
+        EXPECT_EQ(AssetManager::UseCount(cases[i].location), uses + 1);
+    }
+
+    Object::Destroy(AddDriver()->GetGameObject());
+    Frame();
+    const int uses = AssetManager::UseCount(kText);
+    EXPECT_TRUE(resource->LoadAssetAsync<TextAsset>(kText).IsCanceled()) << "a cancelled token ends even a hit";
+    EXPECT_EQ(AssetManager::UseCount(kText), uses + 1);
+}
+
 TEST_F(ResourceModuleTest, TheLastUseGivenBackUnloadsTheLocation) {
     resource->LoadAssetAsyncHandle<TextAsset>(kText);
     const auto handle = resource->LoadAssetAsyncHandle<TextAsset>(kText);
