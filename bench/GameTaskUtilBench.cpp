@@ -1,8 +1,10 @@
 #include "corvane/utils/task/GameTaskUtil.h"
+#include "corvane/utils/task/MainThreadQueue.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -223,6 +225,64 @@ void BM_PlainMutexDequeQueue(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPosts);
 }
 BENCHMARK(BM_PlainMutexDequeQueue)->Arg(1)->Arg(4)->UseRealTime();
+
+// Posts from n threads that keep running while one of them drains now and then, as the main thread
+// does once a frame: the queue itself, without starting threads in the measured time.
+template <class Post, class Drain>
+void PostWhileDraining(benchmark::State& state, Post post, Drain drain) {
+    long posts = 0;
+    for (auto _ : state) {
+        post();
+        if (state.thread_index() == 0 && (++posts & 255) == 0) {
+            drain();
+        }
+    }
+    if (state.thread_index() == 0) {
+        drain();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+Corvane::Utils::MainThreadQueue& SharedQueue() {
+    static Corvane::Utils::MainThreadQueue queue;
+    return queue;
+}
+
+std::atomic<long> g_Ran{0};
+
+void BM_MainThreadQueuePosts(benchmark::State& state) {
+    PostWhileDraining(
+        state, [] { SharedQueue().Enqueue([] { g_Ran.fetch_add(1, std::memory_order_relaxed); }); },
+        [] { SharedQueue().Drain(); });
+}
+BENCHMARK(BM_MainThreadQueuePosts)->Threads(1)->Threads(4)->UseRealTime();
+
+// The baseline: a plain queue, one lock per post and per taken action, actions run outside the lock.
+void BM_PlainMutexDequePosts(benchmark::State& state) {
+    static std::mutex mutex;
+    static std::deque<std::function<void()>> queue;
+    PostWhileDraining(
+        state,
+        [] {
+            std::lock_guard lock(mutex);
+            queue.emplace_back([] { g_Ran.fetch_add(1, std::memory_order_relaxed); });
+        },
+        [] {
+            for (;;) {
+                std::function<void()> action;
+                {
+                    std::lock_guard lock(mutex);
+                    if (queue.empty()) {
+                        return;
+                    }
+                    action = std::move(queue.front());
+                    queue.pop_front();
+                }
+                action();
+            }
+        });
+}
+BENCHMARK(BM_PlainMutexDequePosts)->Threads(1)->Threads(4)->UseRealTime();
 
 } // namespace
 
