@@ -15,6 +15,9 @@ ENGINE_DEFINE_TYPE(GameTaskUtil, Engine::Type::Class<GameTaskUtil>("Corvane.Util
 
 namespace {
 
+// How many entries ahead of the walk a due task's record is fetched.
+constexpr std::size_t kPrefetchDistance = 128;
+
 // The library is loaded by the thread that goes on to run the frame loop.
 const std::thread::id kMainThread = std::this_thread::get_id();
 
@@ -176,6 +179,11 @@ void GameTaskUtil::RunDueTasks() {
     // A callback adds to the temporary list only: this one keeps its storage for the whole walk.
     TaskEntry* const entries = m_NormalTaskList.data();
     for (std::size_t i = m_NormalTaskList.size(); i-- > 0;) {
+        // The record of a task due a little further on is asked for now, so that it has arrived by
+        // the time the walk reaches it. Only a hint: the task is tested again there.
+        if (i >= kPrefetchDistance && !(now < entries[i - kPrefetchDistance].destTime)) {
+            __builtin_prefetch(entries[i - kPrefetchDistance].task.get());
+        }
         if (now < entries[i].destTime) {
             continue;
         }

@@ -12,17 +12,18 @@ namespace Corvane::Utils {
 class PeTimeTask {
 public:
     PeTimeTask(int id, Engine::Action<> callBack, int count, float delay)
-        : id(id), callBack(std::move(callBack)), delay(delay), count(count) {}
+        : id(id), delay(delay), count(count), callBack(std::move(callBack)) {}
 
+    // The small fields first: with the start of the callback they share the record's first cache line.
     const int id;
-    // May be null: nothing runs, but the run is counted.
-    const Engine::Action<> callBack;
     // The interval between runs.
     const float delay;
     // Runs left: negative for ever, 0 or 1 one more, n more than 1 that many.
     int count;
     // Deleted: it never runs again and leaves the lists at the next step.
     bool isDispose = false;
+    // May be null: nothing runs, but the run is counted.
+    const Engine::Action<> callBack;
 };
 
 } // namespace Corvane::Utils
