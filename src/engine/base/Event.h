@@ -75,6 +75,22 @@ public:
     }
     void operator()(const Args&... args) const { Invoke(args...); }
 
+    // A raise that asks keepGoing() before each handler and stops once it answers false: for an
+    // owner that a handler may destroy, whose remaining handlers must not run against it.
+    template <class KeepGoing>
+    void InvokeWhile(const KeepGoing& keepGoing, const Args&... args) const {
+        const auto snapshot = m_Handlers;
+        if (!snapshot) {
+            return;
+        }
+        for (const Handler& handler : *snapshot) {
+            if (!keepGoing()) {
+                return;
+            }
+            handler(args...);
+        }
+    }
+
     Event& operator+=(Handler handler) {
         Add(std::move(handler));
         return *this;

@@ -137,7 +137,7 @@ void SocketClient::OnConnected() {
     BeginTimeOutCheck();
     // Whatever an earlier connection left half-parsed belongs to no packet of this one.
     m_Parser->Reset();
-    onConnected.Invoke();
+    Raise(onConnected);
 }
 
 void SocketClient::OnClose() {
@@ -148,12 +148,12 @@ void SocketClient::OnClose() {
     m_NetMsgOutTimeCheckDict.clear();
     EndTimeOutCheck();
     m_Parser->Reset();
-    onClose.Invoke();
+    Raise(onClose);
 }
 
 void SocketClient::OnMessage() {
     const Pass pass{this, Lifetime(), m_Connection};
-    onMessage.Invoke();
+    Raise(onMessage);
     if (!pass.GoesOn()) {
         return;
     }
@@ -168,13 +168,13 @@ void SocketClient::OnMessage() {
         }
         Engine::StandardOutput::WriteLine("ip: " + address() + " ==> " + Engine::DescribeException(failure));
         if (pass.GoesOn()) {
-            onError.Invoke(SocketErrorConstant::ERR_SocketError, "");
+            Raise(onError, SocketErrorConstant::ERR_SocketError, "");
         }
     }
 }
 
 void SocketClient::OnError(int code, const std::string& msg) {
-    onError.Invoke(code, msg);
+    Raise(onError, code, msg);
 }
 
 void SocketClient::BeginTimeOutCheck() {
@@ -206,8 +206,8 @@ void SocketClient::CheckTimeOut() {
     record->state = SocketMsgRequireState::RESPONSE_FAILED;
     Engine::StandardOutput::WriteLine("OnMsgTimeOut = " + std::to_string(record->req.bModule()) + ", " +
                                       std::to_string(record->req.bCmd()));
-    onError.Invoke(SocketErrorConstant::CODE_SEND_MSG_OUT_TIME,
-                   std::string(SocketErrorConstant::MSG_SEND_MSG_OUT_TIME));
+    Raise(onError, SocketErrorConstant::CODE_SEND_MSG_OUT_TIME,
+          std::string(SocketErrorConstant::MSG_SEND_MSG_OUT_TIME));
 }
 
 bool SocketClient::ParseNext() {
@@ -222,8 +222,8 @@ bool SocketClient::HandlePacket(const Pass& pass) {
     } catch (...) {
         Engine::StandardOutput::WriteLine("Tovin ===> DoReceive Error" +
                                           Engine::DescribeException(std::current_exception()));
-        onError.Invoke(SocketErrorConstant::CODE_MESSAGE_PARSE_FAILED,
-                       std::string(SocketErrorConstant::MSG_MESSAGE_PARSE_FAILED));
+        Raise(onError, SocketErrorConstant::CODE_MESSAGE_PARSE_FAILED,
+              std::string(SocketErrorConstant::MSG_MESSAGE_PARSE_FAILED));
         // Reported already; a client closed or destroyed meanwhile ends the pass quietly.
         if (!pass.GoesOn()) {
             return false;
@@ -231,13 +231,13 @@ bool SocketClient::HandlePacket(const Pass& pass) {
         throw;
     }
     if (!SocketTrailer::Matches(*msg, m_Parser->GetCRCBytes())) {
-        onError.Invoke(SocketErrorConstant::ERR_CRC_INVALID, std::string(SocketErrorConstant::MSG_CRC_INVALID));
+        Raise(onError, SocketErrorConstant::ERR_CRC_INVALID, std::string(SocketErrorConstant::MSG_CRC_INVALID));
         return pass.GoesOn();
     }
     if (const auto record = TakeWaiting(msg->seq())) {
         record->state = SocketMsgRequireState::RESPONSE_SUCCESS;
     }
-    onPacketParse.Invoke(*msg);
+    Raise(onPacketParse, *msg);
     return pass.GoesOn();
 }
 

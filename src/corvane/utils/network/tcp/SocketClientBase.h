@@ -68,6 +68,13 @@ protected:
     // client touches itself again.
     std::weak_ptr<const char> Lifetime() const noexcept { return m_Alive; }
 
+    // Raises one of the client's events; a listener that destroys the client ends the raise, so
+    // the listeners after it never run against a freed client.
+    template <class... Args, class... Given>
+    void Raise(const Engine::Event<Args...>& event, const Given&... args) const {
+        event.InvokeWhile([alive = Lifetime()] { return !alive.expired(); }, args...);
+    }
+
     virtual void SetIsConnected(bool value) { m_IsConnected = value; }
     virtual void SetIsSending(bool value) { m_IsSending = value; }
     virtual void SetIsReceiving(bool value) { m_IsReceiving = value; }

@@ -138,7 +138,7 @@ void TClient::DoClose() {
     }
     closing.reset();
     JoinWorkers();
-    onClose.Invoke();
+    Raise(onClose);
     if (failure) {
         std::rethrow_exception(failure);
     }
@@ -194,7 +194,7 @@ void TClient::ProcessConnect(std::uint64_t generation, const Engine::SocketResul
             receiveBuffer.DoReset();
         }
         StartWorkers(generation);
-        onConnected.Invoke();
+        Raise(onConnected);
     } catch (...) {
         const auto failure = std::current_exception();
         // A listener that destroyed the client left nothing to report on.
@@ -252,7 +252,7 @@ void TClient::ProcessReceive(std::uint64_t generation, const Engine::SocketResul
     // compete with the main thread for the processor. A throwing listener still lets it start.
     const auto alive = Lifetime();
     try {
-        onMessage.Invoke();
+        Raise(onMessage);
     } catch (...) {
         if (!alive.expired()) {
             WakeReceiveWorker();
@@ -393,7 +393,7 @@ void TClient::JoinWorkers() {
 void TClient::Report(int code, const std::string& message) {
     Engine::StandardOutput::WriteLine("Socket Error: ErrorCode = " + std::to_string(code) +
                                       ", Error Message = " + message + ".");
-    onError.Invoke(code, message);
+    Raise(onError, code, message);
 }
 
 void TClient::Abandon() {

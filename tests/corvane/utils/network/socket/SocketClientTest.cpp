@@ -411,6 +411,10 @@ TEST_F(SocketClientTest, AClientDestroyedByItsOwnListenerIsNotTouchedAgain) {
     const auto destroy = [&client] {
         client.reset();
     };
+    // Listed after the destroying listener of the same event: the raise ends before it.
+    const auto late = [this] {
+        log.trace.push_back("late listener");
+    };
     struct Case {
         const char* name;
         Arm destroyFrom;
@@ -418,11 +422,20 @@ TEST_F(SocketClientTest, AClientDestroyedByItsOwnListenerIsNotTouchedAgain) {
         std::vector<std::string> trace;
     };
     const std::vector<Case> cases = {
-        {"onMessage", [&](SocketClient& c) { c.onMessage += destroy; }, nullptr, {"message"}},
+        {"onMessage",
+         [&](SocketClient& c) {
+             c.onMessage += destroy;
+             c.onMessage += late;
+         },
+         nullptr,
+         {"message"}},
         {"onPacketParse",
          [&](SocketClient& c) {
              c.onPacketParse += [&](const SocketBaseMsg&) {
                  destroy();
+             };
+             c.onPacketParse += [&](const SocketBaseMsg&) {
+                 late();
              };
          },
          nullptr,
@@ -432,15 +445,24 @@ TEST_F(SocketClientTest, AClientDestroyedByItsOwnListenerIsNotTouchedAgain) {
              c.onError += [&](int, const std::string&) {
                  destroy();
              };
+             c.onError += [&](int, const std::string&) {
+                 late();
+             };
          },
          nullptr,
          {"message", "parse 1", "error -26"}},
         {"onClose of DoClose",
-         [&](SocketClient& c) { c.onClose += destroy; },
+         [&](SocketClient& c) {
+             c.onClose += destroy;
+             c.onClose += late;
+         },
          [](SocketClient& c) { c.DoClose(); },
          {"message", "parse 1", "error -26", "parse 3", "close"}},
         {"onClose of Dispose",
-         [&](SocketClient& c) { c.onClose += destroy; },
+         [&](SocketClient& c) {
+             c.onClose += destroy;
+             c.onClose += late;
+         },
          [](SocketClient& c) { c.Dispose(); },
          {"message", "parse 1", "error -26", "parse 3", "close"}},
     };

@@ -505,6 +505,11 @@ TEST_F(TClientTest, AClientDestroyedByItsOwnListenerIsNotTouchedAgain) {
     const auto destroy = [&client] {
         client.reset();
     };
+    // Listed after the destroying listener of the same event: the raise ends before it.
+    int lateCalls = 0;
+    const auto late = [&lateCalls] {
+        ++lateCalls;
+    };
     struct Case {
         const char* name;
         std::function<void(TClient&)> destroyFrom;
@@ -512,20 +517,41 @@ TEST_F(TClientTest, AClientDestroyedByItsOwnListenerIsNotTouchedAgain) {
         std::function<void(TClient&)> end;
     };
     const std::vector<Case> cases = {
-        {"onConnected", [&](TClient& c) { c.onConnected += destroy; }, nullptr},
-        {"onMessage", [&](TClient& c) { c.onMessage += destroy; }, nullptr},
+        {"onConnected",
+         [&](TClient& c) {
+             c.onConnected += destroy;
+             c.onConnected += late;
+         },
+         nullptr},
+        {"onMessage",
+         [&](TClient& c) {
+             c.onMessage += destroy;
+             c.onMessage += late;
+         },
+         nullptr},
         {"onError",
          [&](TClient& c) {
              c.onError += [&](int, const std::string&) {
                  destroy();
              };
+             c.onError += [&](int, const std::string&) {
+                 late();
+             };
          },
          nullptr},
-        {"onClose of DoClose", [&](TClient& c) { c.onClose += destroy; },
+        {"onClose of DoClose",
+         [&](TClient& c) {
+             c.onClose += destroy;
+             c.onClose += late;
+         },
          [](TClient& c) {
              c.DoClose();
          }},
-        {"onClose of Dispose", [&](TClient& c) { c.onClose += destroy; },
+        {"onClose of Dispose",
+         [&](TClient& c) {
+             c.onClose += destroy;
+             c.onClose += late;
+         },
          [](TClient& c) {
              c.Dispose();
          }},
@@ -548,6 +574,7 @@ TEST_F(TClientTest, AClientDestroyedByItsOwnListenerIsNotTouchedAgain) {
         Testing::RunPostedWork();
 
         EXPECT_TRUE(client == nullptr);
+        EXPECT_EQ(lateCalls, 0);
         server.Stop();
         server.Finish();
     }
