@@ -5,6 +5,7 @@
 #include "engine/async/DestroyTokens.h"
 #include "engine/async/LoopPoints.h"
 #include "engine/async/TaskScheduler.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/hotupdate/AppDomain.h"
 #include "engine/hotupdate/RuntimeApi.h"
 #include "engine/loop/PlayerLoop.h"
@@ -33,6 +34,7 @@ void ResetRunningWork() {
 void ResetEngine() {
     SceneManager::ResetForTests();
     PlayerLoop::ResetForTests();
+    AudioEngine::ResetForTests();
     AssetStore::ResetForTests();
     Resources::ResetForTests();
     HotUpdate::AppDomain::ResetForTests();

@@ -2,6 +2,7 @@
 
 #include "corvane/FrameworkTypes.h"
 #include "engine/assets/DataAssetFile.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UITypes.h"
 #include "launcher/DisStripCode.h"
@@ -25,6 +26,7 @@ void RegisterSceneTypes() {
         return;
     }
     Engine::UI::RegisterUITypes(engineTypes);
+    Engine::RegisterAudioTypes(engineTypes);
     RegisterLauncherTypes(launcherTypes);
     Engine::ComponentRegistry::Register(engineTypes);
     Engine::ComponentRegistry::Register(Corvane::FrameworkTypes::Assembly());

@@ -1,6 +1,7 @@
 #include "engine/loop/PlayerLoop.h"
 
 #include "engine/async/LoopPoints.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Exception.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/MessageQueue.h"
@@ -65,6 +66,8 @@ void PlayerLoop::RunFrame(float unscaledDeltaSeconds) {
         Lifecycle::RunUpdate();
         RoutineScheduler::ResumeWaiting();
         Lifecycle::RunLateUpdate();
+        // What the frame's updates left is what the frame sounds like.
+        Lifecycle::Guarded([] { AudioEngine::Advance(Time::unscaledDeltaTime()); });
         RoutineScheduler::ResumeEndOfFrame();
         World::RunQueuedDestroys();
     }

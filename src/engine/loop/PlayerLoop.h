@@ -13,8 +13,9 @@ enum class EarlyUpdateStep {
 // Runs frames. Each frame: the clock; the early update (native messages, Start of new components,
 // the asset and web steps, the async end-of-early-update point); the fixed steps; the update (the
 // async update point, components' Update, routines waiting for the next frame or for time); the
-// late update; the end of frame (routines waiting for it, deferred destruction). Nothing a
-// callback throws escapes a frame: it is written to the console and the frame goes on.
+// late update; the audio mix of the frame's unscaled time; the end of frame (routines waiting for
+// it, deferred destruction). Nothing a callback throws escapes a frame: it is written to the
+// console and the frame goes on.
 class PlayerLoop {
 public:
     // A negative delta counts as zero. InvalidOperationException when called from inside a frame.

@@ -4,6 +4,8 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/audio/AudioClipDecoder.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/io/File.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
@@ -13,7 +15,7 @@
 namespace Engine {
 namespace {
 
-enum class FileKind { Template, Data, Text, Picture };
+enum class FileKind { Template, Data, Mixer, Text, Picture, Sound };
 
 struct Ending {
     std::string text;
@@ -24,12 +26,16 @@ const std::vector<Ending>& KnownEndings() {
     static const std::vector<Ending> endings = {
         {".prefab.json", FileKind::Template},
         {".asset.json", FileKind::Data},
+        {".mixer.json", FileKind::Mixer},
         {".bytes", FileKind::Text},
         {".txt", FileKind::Text},
         {".json", FileKind::Text},
         {".png", FileKind::Picture},
         {".jpg", FileKind::Picture},
         {".jpeg", FileKind::Picture},
+        {".wav", FileKind::Sound},
+        {".ogg", FileKind::Sound},
+        {".flac", FileKind::Sound},
     };
     return endings;
 }
@@ -55,6 +61,24 @@ ProvidedAsset MakeTemplate(std::string_view shownAs, const std::string& bytes) {
 ProvidedAsset MakeData(std::string_view shownAs, const std::string& bytes) {
     try {
         return {DataAssetFile::LoadText(bytes, std::string(shownAs)), {}};
+    } catch (const Exception& error) {
+        return {nullptr, error.Message()};
+    }
+}
+
+ProvidedAsset MakeMixer(std::string name, std::string_view shownAs, const std::string& bytes) {
+    try {
+        return {AudioMixer::LoadText(bytes, std::move(name), std::string(shownAs)), {}};
+    } catch (const Exception& error) {
+        return {nullptr, error.Message()};
+    }
+}
+
+// An unreadable or cut-short sound fails its load rather than playing as silence.
+ProvidedAsset MakeSound(std::string name, std::string_view shownAs, const std::string& bytes) {
+    try {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        return {AudioClipDecoder::Decode({data, bytes.size()}, std::move(name), std::string(shownAs)), {}};
     } catch (const Exception& error) {
         return {nullptr, error.Message()};
     }
@@ -86,6 +110,10 @@ ProvidedAsset AssetFileReader::Read(const std::filesystem::path& file, std::stri
         return MakeTemplate(shownAs, bytes);
     case FileKind::Data:
         return MakeData(shownAs, bytes);
+    case FileKind::Mixer:
+        return MakeMixer(std::move(name), shownAs, bytes);
+    case FileKind::Sound:
+        return MakeSound(std::move(name), shownAs, bytes);
     case FileKind::Text:
         return {std::make_shared<TextAsset>(std::move(name), std::move(bytes)), {}};
     case FileKind::Picture:

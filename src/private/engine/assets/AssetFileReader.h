@@ -11,7 +11,8 @@ namespace Engine {
 
 // Turns a file into the asset its ending says it holds: ".prefab.json" files are templates (see
 // SceneFile), ".asset.json" files data assets (see DataAssetFile), ".bytes", ".txt" and ".json"
-// files text assets, ".png", ".jpg" and ".jpeg" files textures, or sprites when a sprite is asked for.
+// files text assets, ".png", ".jpg" and ".jpeg" files textures, or sprites when a sprite is asked for,
+// ".wav", ".ogg" and ".flac" files decoded audio clips, ".mixer.json" files audio mixers.
 class AssetFileReader {
 public:
     // The asset in file for a load of type; an error text naming `shownAs` instead when the file
