@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFolderProvider.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Console.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/PlayerLoop.h"
@@ -28,6 +29,7 @@ int Player::Run() {
     Engine::AssetStore::AddResourceLocator(Engine::ContentFolderProvider::Create(m_Content.Root()));
     Engine::Resources::SetFolder(m_Content.Root() / "Resources");
     Engine::SceneFile::SetAssetResolver([this](const std::string& path) { return m_Content.LoadAsset(path); });
+    OpenAudioOut();
     Engine::SceneFile::Load(m_Content.Resolve(m_Options.scene));
 
     if (m_Options.frames) {
@@ -38,7 +40,22 @@ int Player::Run() {
     if (!Engine::Application::IsQuitting()) {
         Engine::Application::Quit();
     }
+    if (m_AudioOut) {
+        Engine::AudioEngine::SetOutput({});
+        m_AudioOut->Close();
+        Engine::Console::Log("Wrote " + std::to_string(m_AudioOut->FramesWritten()) + " frames of sound to " +
+                             *m_Options.audioOut);
+    }
     return 0;
+}
+
+void Player::OpenAudioOut() {
+    if (!m_Options.audioOut) {
+        return;
+    }
+    m_AudioOut = std::make_unique<Engine::AudioFileWriter>(*m_Options.audioOut, Engine::AudioEngine::kOutputChannels,
+                                                           Engine::AudioEngine::kOutputRate);
+    Engine::AudioEngine::SetOutput([writer = m_AudioOut.get()](std::span<const float> block) { writer->Write(block); });
 }
 
 float Player::FrameSeconds() {

@@ -2,8 +2,10 @@
 
 #include "ContentFolder.h"
 #include "PlayerOptions.h"
+#include "engine/audio/AudioFileWriter.h"
 
 #include <atomic>
+#include <memory>
 
 namespace Player {
 
@@ -24,7 +26,10 @@ private:
     static float FrameSeconds();
     static bool ShouldStop();
 
+    void OpenAudioOut();
+
     PlayerOptions m_Options;
+    std::unique_ptr<Engine::AudioFileWriter> m_AudioOut;
     ContentFolder m_Content;
     static std::atomic<bool> s_StopRequested;
 };

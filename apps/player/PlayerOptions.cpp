@@ -21,11 +21,13 @@ std::optional<T> ParseNumber(std::string_view text) {
 } // namespace
 
 std::string Usage() {
-    return "usage: corvane-player [--content DIR] [--scene FILE] [--frames N | --seconds S] [--no-colour]\n"
+    return "usage: corvane-player [--content DIR] [--scene FILE] [--frames N | --seconds S] [--audio-out FILE.wav]\n"
+           "                     [--no-colour]\n"
            "  --content DIR   content folder (default: the build's copy of content/)\n"
            "  --scene FILE    scene file under the content folder (default: Scenes/Launcher.scene.json)\n"
            "  --frames N      run N frames as fast as possible, then exit\n"
            "  --seconds S     run in real time for S seconds, then exit\n"
+           "  --audio-out F   write the sound mix (48 kHz stereo) to the WAV file F\n"
            "  --no-colour     write the console without colours\n"
            "Without --frames or --seconds the player runs in real time until interrupted.";
 }
@@ -50,6 +52,15 @@ std::variant<PlayerOptions, OptionsError> ParseOptions(int argc, const char* con
                 return OptionsError{std::string(arg) + " needs a path"};
             }
             (arg == "--content" ? options.contentFolder : options.scene) = std::string(*value);
+        } else if (arg == "--audio-out") {
+            const auto value = next();
+            if (!value || value->empty()) {
+                return OptionsError{"--audio-out needs a file path"};
+            }
+            if (!value->ends_with(".wav")) {
+                return OptionsError{"--audio-out writes a .wav file"};
+            }
+            options.audioOut = std::string(*value);
         } else if (arg == "--frames") {
             const auto value = next();
             const auto frames = value ? ParseNumber<long>(*value) : std::nullopt;

@@ -13,6 +13,8 @@ struct PlayerOptions {
     std::string scene = "Scenes/Launcher.scene.json";
     std::optional<long> frames;
     std::optional<double> seconds;
+    // Where the mix is written as a WAV file; without it the mix goes nowhere.
+    std::optional<std::string> audioOut;
     bool colours = true;
     bool help = false;
 };
