@@ -85,20 +85,21 @@ void AudioSource::Render(std::span<float> stereo, float gain) {
     const double step = static_cast<double>(data.frequency) / AudioEngine::kOutputRate;
     const float* samples = data.samples.data();
     const std::size_t outFrames = stereo.size() / 2;
-    for (std::size_t f = 0; f < outFrames; ++f) {
+    std::size_t f = 0;
+    while (f < outFrames) {
         const long at = static_cast<long>(m_Position);
-        const float fraction = static_cast<float>(m_Position - static_cast<double>(at));
-        long next = at + 1;
-        if (next >= frames) {
-            next = loop ? 0 : at;
+        const double fraction = m_Position - static_cast<double>(at);
+        if (step == 1.0 && fraction == 0.0) {
+            // A clip at the bus's rate on a whole frame: a straight run to the block's or the clip's end.
+            const std::size_t run = std::min(outFrames - f, static_cast<std::size_t>(frames - at));
+            AddRun(samples + at * channels, channels, stereo.subspan(2 * f, 2 * run), gain);
+            f += run;
+            m_Position += static_cast<double>(run);
+        } else {
+            AddInterpolated(samples, frames, at, static_cast<float>(fraction), stereo.subspan(2 * f, 2), gain);
+            ++f;
+            m_Position += step;
         }
-        const float* here = samples + at * channels;
-        const float* there = samples + next * channels;
-        const float left = here[0] + (there[0] - here[0]) * fraction;
-        const float right = channels > 1 ? here[1] + (there[1] - here[1]) * fraction : left;
-        stereo[2 * f] += left * gain;
-        stereo[2 * f + 1] += right * gain;
-        m_Position += step;
         if (m_Position >= static_cast<double>(frames)) {
             if (!loop) {
                 Stop();
@@ -107,6 +108,37 @@ void AudioSource::Render(std::span<float> stereo, float gain) {
             m_Position = std::fmod(m_Position, static_cast<double>(frames));
         }
     }
+}
+
+void AudioSource::AddRun(const float* from, int channels, std::span<float> stereo, float gain) {
+    const std::size_t count = stereo.size() / 2;
+    if (channels == 1) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const float sample = from[i] * gain;
+            stereo[2 * i] += sample;
+            stereo[2 * i + 1] += sample;
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        stereo[2 * i] += from[i * static_cast<std::size_t>(channels)] * gain;
+        stereo[2 * i + 1] += from[i * static_cast<std::size_t>(channels) + 1] * gain;
+    }
+}
+
+void AudioSource::AddInterpolated(const float* samples, long frames, long at, float fraction, std::span<float> frame,
+                                  float gain) const {
+    const int channels = m_Data->channels;
+    long next = at + 1;
+    if (next >= frames) {
+        next = loop ? 0 : at;
+    }
+    const float* here = samples + at * channels;
+    const float* there = samples + next * channels;
+    const float left = here[0] + (there[0] - here[0]) * fraction;
+    const float right = channels > 1 ? here[1] + (there[1] - here[1]) * fraction : left;
+    frame[0] += left * gain;
+    frame[1] += right * gain;
 }
 
 } // namespace Engine

@@ -62,6 +62,9 @@ private:
     // rate), resampling linearly from the clip's rate. The end of a clip that does not loop stops
     // the source within the block, on the frame after its last.
     void Render(std::span<float> stereo, float gain);
+    static void AddRun(const float* from, int channels, std::span<float> stereo, float gain);
+    void AddInterpolated(const float* samples, long frames, long at, float fraction, std::span<float> frame,
+                         float gain) const;
     float HeardVolume() const noexcept;
 
     ObjRef<AudioClip> m_Clip;

@@ -196,7 +196,8 @@ TEST_F(AudioEngineTest, ClipsAtOtherRatesAreResampledLinearly) {
     for (std::size_t i = 0; i < ramp.size(); ++i) {
         ramp[i] = static_cast<float>(i) / 400;
     }
-    AudioSource* source = Source(Engine::AudioClip::Create("Ramp", ramp, 1, 24000));
+    const auto clip = Engine::AudioClip::Create("Ramp", ramp, 1, 24000);
+    AudioSource* source = Source(clip);
     source->Play();
     PlayerLoop::RunFrame(kSixtieth);
     const auto block = AudioEngine::LastBlock();
