@@ -1,6 +1,7 @@
 #include "corvane/FrameworkTypes.h"
 
 #include "corvane/modules/RootModule.h"
+#include "corvane/modules/audio/AudioModule.h"
 #include "corvane/modules/res/LightMapDataObj.h"
 #include "corvane/modules/res/ResourceModule.h"
 #include "corvane/modules/res/ResourceModuleDriver.h"
@@ -32,6 +33,7 @@ std::unique_ptr<Engine::Assembly> BuildFrameworkAssembly() {
     assembly->Add(LightMapDataObj::StaticType());
     assembly->Add(LightMapInfo::StaticType());
     assembly->Add(RendererInfo::StaticType());
+    assembly->Add(AudioModule::StaticType());
     return assembly;
 }
 

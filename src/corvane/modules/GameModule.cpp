@@ -4,6 +4,7 @@ namespace Corvane {
 
 Engine::ObjRef<RootModule> GameModule::m_Base;
 std::shared_ptr<IResourceModule> GameModule::m_Resource;
+std::shared_ptr<IAudioModule> GameModule::m_Audio;
 std::shared_ptr<ITimerModule> GameModule::m_Timer;
 
 RootModule* GameModule::Base() {
@@ -21,9 +22,14 @@ std::shared_ptr<IResourceModule> GameModule::Resource() {
     return Get(m_Resource);
 }
 
+std::shared_ptr<IAudioModule> GameModule::Audio() {
+    return Get(m_Audio);
+}
+
 void GameModule::ResetForTests() {
     m_Base = nullptr;
     m_Resource = nullptr;
+    m_Audio = nullptr;
     m_Timer = nullptr;
 }
 

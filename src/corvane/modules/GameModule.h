@@ -1,6 +1,7 @@
 #pragma once
 
 #include "corvane/modules/RootModule.h"
+#include "corvane/modules/audio/IAudioModule.h"
 #include "corvane/modules/core/ModuleSystem.h"
 #include "corvane/modules/res/IResourceModule.h"
 #include "corvane/modules/timer/ITimerModule.h"
@@ -17,6 +18,7 @@ public:
     // The root component of the loaded scenes.
     static RootModule* Base();
     static std::shared_ptr<IResourceModule> Resource();
+    static std::shared_ptr<IAudioModule> Audio();
     static std::shared_ptr<ITimerModule> Timer();
 
     static void ResetForTests();
@@ -33,6 +35,7 @@ private:
 
     static Engine::ObjRef<RootModule> m_Base;
     static std::shared_ptr<IResourceModule> m_Resource;
+    static std::shared_ptr<IAudioModule> m_Audio;
     static std::shared_ptr<ITimerModule> m_Timer;
 };
 
