@@ -28,6 +28,7 @@ void GameApp::OnPrepared(const Corvane::TimerArgs&) {
 void GameApp::OnReady() {
     Launcher::SceneLauncher::isPrepare = true;
     Engine::Console::Log("GameApp ready");
+    PlaySounds();
     m_Config = std::make_shared<Corvane::Utils::Network::WebRequestResult>(
         Engine::Action<std::vector<std::uint8_t>>(this, &GameApp::OnConfig),
         Engine::Action<int, std::string>(this, &GameApp::OnConfigFailed));
@@ -40,4 +41,17 @@ void GameApp::OnConfig(std::vector<std::uint8_t> body) {
 
 void GameApp::OnConfigFailed(int code, std::string error) {
     Engine::Console::Log("GameApp config unavailable (HTTP code " + std::to_string(code) + "): " + error);
+}
+
+void GameApp::PlaySounds() {
+    const std::shared_ptr<Corvane::IAudioModule> audio = Corvane::GameModule::Audio();
+    // The module keeps the settings' category volumes until the logic hands them to the mixer.
+    audio->SetMusicVolume(audio->MusicVolume());
+    audio->SetSoundVolume(audio->SoundVolume());
+    audio->SetUISoundVolume(audio->UISoundVolume());
+    audio->Play(Corvane::AudioType::Music, kMusic, true, 1, true);
+    Engine::Console::Log(std::string("GameApp plays music '") + kMusic + "' (looping) at volume " +
+                         Engine::ToText(audio->MusicVolume()));
+    audio->Play(Corvane::AudioType::UISound, kClick, false, 1, true);
+    Engine::Console::Log(std::string("GameApp plays the click '") + kClick + "'");
 }

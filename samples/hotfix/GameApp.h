@@ -11,7 +11,8 @@
 // module, runs a timer, listens to an event, and after about a second of game time tells the
 // launcher that it is ready. Once ready it asks for a configuration over HTTP from a loopback port
 // where nothing listens (the sample starts no server and reaches nothing outside the machine), and
-// logs how the request ended: the HTTP helper's own lines, then the sample's.
+// logs how the request ended: the HTTP helper's own lines, then the sample's. It also starts a
+// music loop and a click through the audio module.
 class GameApp final : public Engine::MonoBehaviour {
     ENGINE_OBJECT(GameApp)
 public:
@@ -19,6 +20,8 @@ public:
     static constexpr float kPrepareSeconds = 1;
     // Port 1 of the loopback address, which no service of a usual machine listens on.
     static constexpr const char* kConfigUrl = "http://127.0.0.1:1/config?channel=sample";
+    static constexpr const char* kMusic = "Assets/Audio/MusicLoop.ogg";
+    static constexpr const char* kClick = "Assets/Audio/Click.wav";
 
 protected:
     void Awake() override;
@@ -29,6 +32,7 @@ private:
     void OnReady();
     void OnConfig(std::vector<std::uint8_t> body);
     void OnConfigFailed(int code, std::string error);
+    void PlaySounds();
 
     int m_PrepareTimer = 0;
     std::shared_ptr<Corvane::Utils::Network::WebRequestResult> m_Config;

@@ -58,8 +58,9 @@ expect 1 "Scenes/Launcher.scene.json: not valid JSON: [json.exception.out_of_ran
 expect 0 "" -- --content "$content" --frames 5 --no-colour
 
 # The sample content runs the whole start-up road: the logic starts and reports ready.
-"$player" --content "$content" --frames 150 --no-colour >"$work/out" 2>"$work/err" </dev/null
-for line in "GameEntry Awake" "GameApp Awake" "GameApp ready"; do
+"$player" --content "$content" --frames 150 --no-colour --audio-out "$work/mix.wav" >"$work/out" 2>"$work/err" </dev/null
+for line in "GameEntry Awake" "GameApp Awake" "GameApp ready" "GameApp plays music 'Assets/Audio/MusicLoop.ogg'" \
+  "GameApp plays the click 'Assets/Audio/Click.wav'" "Wrote 120000 frames of sound to $work/mix.wav"; do
   if ! grep -qF -- "$line" "$work/out"; then
     echo "FAILED: the sample run did not log '$line'; stdout:"
     cat "$work/out" "$work/err"
@@ -70,6 +71,19 @@ if grep -qF "[error]" "$work/err"; then
   echo "FAILED: the sample run wrote errors:"
   cat "$work/err"
   failures=$((failures + 1))
+fi
+
+# 150 frames at 60 a second are 2.5 s: a 44-byte header and 120000 stereo 16-bit frames.
+if [ "$(head -c 4 "$work/mix.wav")" != "RIFF" ] || [ "$(stat -c %s "$work/mix.wav")" -ne $((44 + 120000 * 4)) ]; then
+  echo "FAILED: --audio-out did not write 2.5 s of 48 kHz stereo WAV: $(stat -c %s "$work/mix.wav" 2>&1)"
+  failures=$((failures + 1))
+fi
+if command -v sox >/dev/null; then
+  peak="$(sox "$work/mix.wav" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }')"
+  if ! awk -v p="$peak" 'BEGIN { exit !(p > 0.1) }'; then
+    echo "FAILED: the sample run's mix is silent (peak $peak)"
+    failures=$((failures + 1))
+  fi
 fi
 
 # SIGINT and SIGTERM stop a run in real time after the frame under way: the application quits and
