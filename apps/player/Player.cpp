@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Console.h"
+#include "engine/base/Exception.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/SceneFile.h"
@@ -45,6 +46,10 @@ int Player::Run() {
         m_AudioOut->Close();
         Engine::Console::Log("Wrote " + std::to_string(m_AudioOut->FramesWritten()) + " frames of sound to " +
                              *m_Options.audioOut);
+        if (m_AudioOutFailed) {
+            // A recording cut short is not a successful run.
+            return 1;
+        }
     }
     return 0;
 }
@@ -55,7 +60,18 @@ void Player::OpenAudioOut() {
     }
     m_AudioOut = std::make_unique<Engine::AudioFileWriter>(*m_Options.audioOut, Engine::AudioEngine::kOutputChannels,
                                                            Engine::AudioEngine::kOutputRate);
-    Engine::AudioEngine::SetOutput([writer = m_AudioOut.get()](std::span<const float> block) { writer->Write(block); });
+    Engine::AudioEngine::SetOutput([this](std::span<const float> block) {
+        if (m_AudioOutFailed) {
+            return;
+        }
+        try {
+            m_AudioOut->Write(block);
+        } catch (const Engine::IOException& error) {
+            // Once: a full disk would otherwise fail every frame.
+            m_AudioOutFailed = true;
+            Engine::Console::LogError(error.Message() + " The rest of the run's sound is not written.");
+        }
+    });
 }
 
 float Player::FrameSeconds() {

@@ -30,6 +30,7 @@ private:
 
     PlayerOptions m_Options;
     std::unique_ptr<Engine::AudioFileWriter> m_AudioOut;
+    bool m_AudioOutFailed = false;
     ContentFolder m_Content;
     static std::atomic<bool> s_StopRequested;
 };

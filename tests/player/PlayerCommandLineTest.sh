@@ -44,6 +44,8 @@ expect 2 "cannot be combined" -- --frames 1 --seconds 1
 expect 2 "--audio-out needs a file path" -- --audio-out
 expect 2 "--audio-out writes a .wav file" -- --audio-out "$work/mix.mp3"
 expect 1 "cannot be written" -- --content "$content" --frames 1 --audio-out "$work/no/such/folder/mix.wav"
+ln -s /dev/full "$work/full.wav"
+expect 1 "No space left on device" -- --content "$content" --frames 1 --audio-out "$work/full.wav"
 expect 1 "content folder '$work/none' does not exist" -- --content "$work/none" --frames 1
 expect 1 "the file cannot be read" -- --content "$work" --frames 1
 expect 1 "not valid JSON" -- --content "$work/broken" --frames 1

@@ -73,6 +73,7 @@ TEST_F(AudioClipDecoderTest, BrokenFilesFailWithTheirName) {
     const std::vector<float> samples = Testing::Sine(48000, 440, 48000);
     const std::string wav = Testing::SoundFileBytes(folder.Path() / "b.wav", samples, 1, 48000);
     const std::string flac = Testing::SoundFileBytes(folder.Path() / "b.flac", samples, 1, 48000);
+    const std::string silent = Testing::SoundFileBytes(folder.Path() / "silent.wav", {}, 1, 48000);
     struct Case {
         const char* what;
         std::string bytes;
@@ -84,6 +85,7 @@ TEST_F(AudioClipDecoderTest, BrokenFilesFailWithTheirName) {
         {"wav cut short", wav.substr(0, wav.size() / 2), "The sound file 'Assets/clip' ends before its data does."},
         {"wav header only", wav.substr(0, 44), "The sound file 'Assets/clip' ends before its data does."},
         {"flac cut short", flac.substr(0, flac.size() / 2), "The sound file 'Assets/clip' ends before its data does."},
+        {"no frames", silent, "The sound file 'Assets/clip' holds no sound."},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(FailureOf(c.bytes).starts_with(c.failure)) << c.what << ": " << FailureOf(c.bytes);
@@ -106,6 +108,16 @@ TEST_F(AudioClipDecoderTest, TheContentFolderServesSoundFilesAsClips) {
     EXPECT_EQ(broken.Result(), nullptr);
     EXPECT_EQ(broken.Status(), Engine::OperationStatus::Failed);
     EXPECT_EQ(broken.Error(), "The sound file 'Assets/Audio/Broken.wav' ends before its data does.");
+}
+
+TEST_F(AudioClipDecoderTest, SoundFilesAreWrittenOnlyInTheFormatsTheyAreRead) {
+    try {
+        Engine::AudioFileWriter writer(folder.Path() / "mix.mp3", 2, 48000);
+        FAIL() << "an mp3 was opened";
+    } catch (const Engine::ArgumentException& error) {
+        EXPECT_EQ(error.Message(), "A sound file is written as .wav, .flac or .ogg, not '" +
+                                       (folder.Path() / "mix.mp3").string() + "'.");
+    }
 }
 
 TEST_F(AudioClipDecoderTest, ClipsRefuseBadShapesAndSilenceNonFiniteSamples) {

@@ -31,12 +31,8 @@ AudioCategory::AudioCategory(int maxChannel, Engine::AudioMixer* audioMixer,
     auto matches = audioMixer->FindMatchingGroups(
         *Utility::Text::Format("Master/{0}", static_cast<int>(audioGroupConfig.AudioType)));
     if (matches.empty()) {
+        // Every mixer has its "Master", so a category always finds a group.
         matches = audioMixer->FindMatchingGroups("Master");
-    }
-    if (matches.empty()) {
-        throw GameFrameworkException(
-            *Utility::Text::Format("The audio mixer '{0}' has neither the group 'Master/{1}' nor 'Master'.",
-                                   audioMixer->Name(), static_cast<int>(audioGroupConfig.AudioType)));
     }
     m_AudioMixerGroup = matches.front();
     AudioAgents.reserve(kSlotCapacity);

@@ -18,8 +18,8 @@ namespace Corvane {
 // given to: the first free agent, or else the busy one that has played longest. Main thread only.
 class AudioCategory {
 public:
-    // Builds the category and maxChannel agents. GameFrameworkException when there is no mixer or
-    // it has neither the category's group nor "Master".
+    // Builds the category and maxChannel agents, routed to "Master" when the mixer has no group for
+    // the category. GameFrameworkException when there is no mixer.
     AudioCategory(int maxChannel, Engine::AudioMixer* audioMixer, const Corvane::AudioGroupConfig& audioGroupConfig);
     // Takes the list as the slots; no mixer, group, record or scene object.
     explicit AudioCategory(std::vector<std::shared_ptr<AudioAgent>> audioAgents);
