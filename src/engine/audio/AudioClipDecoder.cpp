@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include <sndfile.h>
 
 namespace Engine {
 namespace {
+
+// 64 Mi samples, 256 MiB of floats: over eleven minutes of 48 kHz stereo.
+constexpr sf_count_t kLongestClipSamples = sf_count_t{1} << 26;
+constexpr sf_count_t kBlockFrames = 1 << 14;
 
 // libsndfile's reads of a file held in memory.
 struct MemoryFile {
@@ -111,11 +114,22 @@ std::shared_ptr<AudioClip> AudioClipDecoder::Decode(std::span<const std::uint8_t
     if (info.frames <= 0 || info.channels <= 0 || info.samplerate <= 0) {
         throw fail("holds no sound");
     }
-    if (info.frames > std::numeric_limits<int>::max() / info.channels) {
+    if (info.frames > kLongestClipSamples / info.channels) {
         throw fail("is too long to hold in memory");
     }
-    std::vector<float> samples(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-    const sf_count_t read = sf_readf_float(sound.Handle(), samples.data(), info.frames);
+    // Read in blocks, never trusting the header's length for the allocation: a file that claims more
+    // frames than it holds is caught by the count, not by a huge buffer.
+    std::vector<float> samples;
+    std::vector<float> block(static_cast<std::size_t>(kBlockFrames) * static_cast<std::size_t>(info.channels));
+    sf_count_t read = 0;
+    while (read < info.frames) {
+        const sf_count_t got = sf_readf_float(sound.Handle(), block.data(), std::min(kBlockFrames, info.frames - read));
+        if (got <= 0) {
+            break;
+        }
+        samples.insert(samples.end(), block.begin(), block.begin() + got * info.channels);
+        read += got;
+    }
     if (read != info.frames || sf_error(sound.Handle()) != SF_ERR_NO_ERROR) {
         throw fail("ends before its data does");
     }

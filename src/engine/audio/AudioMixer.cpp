@@ -45,7 +45,10 @@ public:
             if (!volume->is_number() || !std::isfinite(volume->get<double>())) {
                 Fail("the volume of '" + group.Path() + "' must be a finite number of decibels");
             }
-            group.SetDecibels(volume->get<float>());
+            // Clamped as a double: a float cannot hold every finite number the file may give.
+            group.SetDecibels(static_cast<float>(std::clamp(volume->get<double>(),
+                                                            static_cast<double>(AudioMixerGroup::kSilentDecibels),
+                                                            static_cast<double>(AudioMixerGroup::kLoudestDecibels))));
         }
         const auto children = json.find("children");
         if (children == json.end()) {
@@ -113,7 +116,8 @@ std::shared_ptr<AudioMixer> AudioMixer::LoadText(std::string_view text, std::str
     Json json;
     try {
         json = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Malformed text and numbers beyond a double alike.
         reader.Fail(std::string("not valid JSON: ") + error.what());
     }
     if (!json.is_object()) {

@@ -91,6 +91,7 @@ TEST(AudioMixerTest, MalformedFilesFailWithTheProblem) {
     const Case cases[] = {
         {"{", "not valid JSON"},
         {"[]", "a mixer must be a JSON object."},
+        {R"({"groups": {"name": "Master", "volume": 1e999}})", "not valid JSON"},
         {"{}", "\"groups\" must hold the \"Master\" group."},
         {R"({"groups": {"name": "Main"}})", "the top group must be named \"Master\"."},
         {R"({"groups": {"name": "Master", "volume": "loud"}})",
@@ -112,6 +113,14 @@ TEST(AudioMixerTest, MalformedFilesFailWithTheProblem) {
         const std::string failure = FailureOf(c.text);
         EXPECT_TRUE(failure.starts_with(prefix + c.problem)) << c.text << "\n" << failure;
     }
+}
+
+TEST(AudioMixerTest, FileVolumesAreClampedToTheFadersRange) {
+    const auto mixer = AudioMixer::LoadText(
+        R"({"groups": {"name": "Master", "volume": 1e300, "children": [{"name": "0", "volume": -1e300}]}})", "Mixer",
+        "mixer");
+    EXPECT_EQ(mixer->Master().Decibels(), 20);
+    EXPECT_EQ(mixer->FindMatchingGroups("Master/0").front()->Decibels(), -80);
 }
 
 TEST(AudioMixerTest, GroupsBuiltByHandKeepPreOrder) {
