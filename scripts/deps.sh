@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev libstb-dev libcpp-httplib-dev libssl-dev
   clang-14 libclang-rt-14-dev
   tzdata
-  libsndfile1-dev
+  libsndfile1-dev sox
 )
 
 missing=()

@@ -80,12 +80,11 @@ if [ "$(head -c 4 "$work/mix.wav")" != "RIFF" ] || [ "$(stat -c %s "$work/mix.wa
   echo "FAILED: --audio-out did not write 2.5 s of 48 kHz stereo WAV: $(stat -c %s "$work/mix.wav" 2>&1)"
   failures=$((failures + 1))
 fi
-if command -v sox >/dev/null; then
-  peak="$(sox "$work/mix.wav" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }')"
-  if ! awk -v p="$peak" 'BEGIN { exit !(p > 0.1) }'; then
-    echo "FAILED: the sample run's mix is silent (peak $peak)"
-    failures=$((failures + 1))
-  fi
+# sox (scripts/deps.sh) reads the file as any player would: the music and the click are in it.
+peak="$(sox "$work/mix.wav" -n stat 2>&1 | awk '/Maximum amplitude/ { print $3 }')"
+if ! awk -v p="$peak" 'BEGIN { exit !(p > 0.1) }'; then
+  echo "FAILED: the sample run's mix is silent or unreadable (peak '$peak')"
+  failures=$((failures + 1))
 fi
 
 # SIGINT and SIGTERM stop a run in real time after the frame under way: the application quits and
