@@ -1,14 +1,27 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/FieldTable.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Engine {
 
-ENGINE_DEFINE_TYPE(AudioSource,
-                   Type::Class<AudioSource>("Engine", "AudioSource").Base<MonoBehaviour>().Creates<Component>())
+// The clip is given by code: the player's scene files name data assets only.
+ENGINE_DEFINE_TYPE(AudioSource, Type::Class<AudioSource>("Engine", "AudioSource")
+                                    .Base<MonoBehaviour>()
+                                    .Creates<Component>()
+                                    .Attribute(FieldTable::For<AudioSource>()
+                                                   .Add("volume", &AudioSource::volume)
+                                                   .Add("loop", &AudioSource::loop)
+                                                   .Add("playOnAwake", &AudioSource::playOnAwake)
+                                                   .Add("rolloffMode", &AudioSource::rolloffMode,
+                                                        {{"Logarithmic", AudioRolloffMode::Logarithmic},
+                                                         {"Linear", AudioRolloffMode::Linear},
+                                                         {"Custom", AudioRolloffMode::Custom}})
+                                                   .Add("minDistance", &AudioSource::minDistance)
+                                                   .Add("maxDistance", &AudioSource::maxDistance)))
 
 AudioSource::AudioSource() {
     AudioEngine::Register(*this);

@@ -4,9 +4,13 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTesting.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/base/Assembly.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneFile.h"
 #include "support/StaticsFixture.h"
 
 #include <cmath>
@@ -228,6 +232,27 @@ TEST_F(AudioEngineTest, TheTimeScaleDoesNotHoldThePlaybackAndDestroyedSourcesFal
     PlayerLoop::RunFrame(kSixtieth);
     PlayerLoop::RunFrame(kSixtieth);
     EXPECT_EQ(SoundingFrames(), 0);
+}
+
+TEST_F(AudioEngineTest, ScenesNameSourcesAndListenersWithTheirSettings) {
+    Engine::Assembly types("Engine");
+    Engine::RegisterAudioTypes(types);
+    Engine::ComponentRegistry::Register(types);
+    Engine::Scene* scene = Engine::SceneFile::LoadText(R"({"name": "S", "objects": [
+        {"name": "Ear", "components": [{"type": "Engine.AudioListener"}]},
+        {"name": "Horn", "components": [{"type": "Engine.AudioSource",
+          "fields": {"volume": 0.25, "loop": true, "playOnAwake": false, "rolloffMode": "Linear", "maxDistance": 40}}]}
+    ]})",
+                                                       "S.scene.json");
+    ASSERT_NE(scene, nullptr);
+    const auto* horn = Engine::GameObject::Find("Horn")->GetComponent<AudioSource>();
+    ASSERT_NE(horn, nullptr);
+    EXPECT_EQ(horn->volume, 0.25f);
+    EXPECT_TRUE(horn->loop);
+    EXPECT_FALSE(horn->playOnAwake);
+    EXPECT_EQ(horn->rolloffMode, Engine::AudioRolloffMode::Linear);
+    EXPECT_EQ(horn->maxDistance, 40);
+    EXPECT_NE(Engine::GameObject::Find("Ear")->GetComponent<Engine::AudioListener>(), nullptr);
 }
 
 } // namespace
