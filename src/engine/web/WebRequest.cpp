@@ -168,8 +168,8 @@ WebRequest::WebRequest(Key, std::string method, std::string url, bool decodesTex
     : m_Method(std::move(method)), m_Url(std::move(url)), m_DecodesTexture(decodesTexture) {}
 
 WebRequest::~WebRequest() {
-    if (m_Decode) {
-        WebTransfers::EndDecode(*this);
+    if (m_Deferred) {
+        WebTransfers::Withdraw(*this);
     }
 }
 
@@ -211,19 +211,19 @@ void WebRequest::SendWebRequest() {
     }
     m_Sent = true;
     if (std::string refusal = RefusalOf(m_Url); !refusal.empty()) {
-        Fail(Result::ConnectionError, std::move(refusal));
+        Refuse(std::move(refusal));
         return;
     }
     m_Transfer = std::make_unique<Transfer>(WebTransfers::MaxResponseBytes());
     Transfer& t = *m_Transfer;
     if (t.easy == nullptr) {
-        Fail(Result::ConnectionError, "The transfer could not be created.");
+        Refuse("The transfer could not be created.");
         return;
     }
     t.Configure(*this);
     t.attached = WebTransfers::Attach(t.easy);
     if (!t.attached) {
-        Fail(Result::ConnectionError, "The transfer could not be started.");
+        Refuse("The transfer could not be started.");
     }
 }
 
@@ -244,25 +244,32 @@ void WebRequest::Finish(int transferCode) {
         m_Error = t.statusLine.empty() ? "HTTP " + std::to_string(m_ResponseCode) : t.statusLine;
     } else if (m_DecodesTexture) {
         m_Decode = ImageDecodeQueue::Post(m_Data);
-        WebTransfers::BeginDecode(*this);
+        m_Deferred = true;
+        WebTransfers::Defer(*this);
     } else {
         m_Result = Result::Success;
     }
     m_Transfer.reset();
 }
 
-void WebRequest::FinishDecode() {
+void WebRequest::Refuse(std::string error) {
+    m_Transfer.reset();
+    m_Error = std::move(error);
+    m_Deferred = true;
+    WebTransfers::Defer(*this);
+}
+
+void WebRequest::FinishDeferred() {
+    m_Deferred = false;
+    if (!m_Decode) {
+        m_Result = Result::ConnectionError;
+        return;
+    }
     ImageDecoder::Outcome decoded = ImageDecoder::ToTexture(m_Decode->TakeResult(), std::string());
     m_Decode.reset();
     m_Texture = std::move(decoded.texture);
     m_Result = m_Texture ? Result::Success : Result::DataProcessingError;
     m_Error = std::move(decoded.error);
-}
-
-void WebRequest::Fail(Result result, std::string error) {
-    m_Result = result;
-    m_Error = std::move(error);
-    m_Transfer.reset();
 }
 
 std::string_view WebRequest::ResultName(Result result) noexcept {

@@ -56,9 +56,9 @@ public:
     void SetTimeout(int seconds);
     int timeout() const noexcept { return m_Timeout; }
 
-    // InvalidOperationException when already sent. A URL refused before any transfer (malformed, or
-    // a host under the reserved "invalid" name, which no name server is asked about) ends the request
-    // at once as a ConnectionError; every other request ends in a later web step.
+    // InvalidOperationException when already sent. The request ends in a later web step, never inside
+    // this call: a URL refused before any transfer (malformed, or a host under the reserved "invalid"
+    // name, which no name server is asked about) as a ConnectionError in the next one.
     void SendWebRequest();
     bool IsSent() const noexcept { return m_Sent; }
 
@@ -82,10 +82,12 @@ private:
 
     // Called by the web step once the transfer has ended with this transfer-library code.
     void Finish(int transferCode);
-    // Called by the web step once the picture's decode is done.
-    bool IsDecoded() const noexcept { return m_Decode->IsDone(); }
-    void FinishDecode();
-    void Fail(Result result, std::string error);
+    // Ends the request as a ConnectionError without a transfer, in the next web step.
+    void Refuse(std::string error);
+    // A request the web step finishes without a transfer: a refused one, or one whose picture is
+    // being decoded (ready once the decode is done).
+    bool IsReadyToFinish() const noexcept { return !m_Decode || m_Decode->IsDone(); }
+    void FinishDeferred();
 
     std::string m_Method;
     std::string m_Url;
@@ -101,6 +103,7 @@ private:
     std::shared_ptr<Texture2D> m_Texture;
     std::unique_ptr<Transfer> m_Transfer;
     std::shared_ptr<ImageDecodeQueue::Job> m_Decode;
+    bool m_Deferred = false;
 };
 
 } // namespace Engine

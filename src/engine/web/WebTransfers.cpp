@@ -39,7 +39,7 @@ struct State {
     CURLM* multi = nullptr;
     std::size_t maxResponseBytes = WebTransfers::kDefaultMaxResponseBytes;
     int inFlight = 0;
-    std::vector<WebRequest*> decoding;
+    std::vector<WebRequest*> deferred;
 };
 
 // Never destroyed: a request freed during the process's exit must still find the pool it left.
@@ -68,11 +68,11 @@ void WebTransfers::SetMaxResponseBytes(std::size_t bytes) {
 
 int WebTransfers::InFlightCount() {
     const State& state = GetState();
-    return state.inFlight + static_cast<int>(state.decoding.size());
+    return state.inFlight + static_cast<int>(state.deferred.size());
 }
 
 void WebTransfers::Update() {
-    FinishDecoded();
+    FinishDeferred();
     State& state = GetState();
     if (state.inFlight == 0) {
         return;
@@ -94,24 +94,24 @@ void WebTransfers::Update() {
 }
 
 // Finishing a request runs no code of its users, so none can join or leave the list meanwhile.
-void WebTransfers::FinishDecoded() {
-    auto& decoding = GetState().decoding;
-    const auto decoded = std::stable_partition(decoding.begin(), decoding.end(),
-                                               [](const WebRequest* request) { return !request->IsDecoded(); });
-    const std::vector<WebRequest*> done(decoded, decoding.end());
-    decoding.erase(decoded, decoding.end());
+void WebTransfers::FinishDeferred() {
+    auto& deferred = GetState().deferred;
+    const auto ready = std::stable_partition(deferred.begin(), deferred.end(),
+                                             [](const WebRequest* request) { return !request->IsReadyToFinish(); });
+    const std::vector<WebRequest*> done(ready, deferred.end());
+    deferred.erase(ready, deferred.end());
     for (WebRequest* request : done) {
-        request->FinishDecode();
+        request->FinishDeferred();
     }
 }
 
-void WebTransfers::BeginDecode(WebRequest& request) {
-    GetState().decoding.push_back(&request);
+void WebTransfers::Defer(WebRequest& request) {
+    GetState().deferred.push_back(&request);
 }
 
-void WebTransfers::EndDecode(WebRequest& request) {
-    auto& decoding = GetState().decoding;
-    decoding.erase(std::remove(decoding.begin(), decoding.end(), &request), decoding.end());
+void WebTransfers::Withdraw(WebRequest& request) {
+    auto& deferred = GetState().deferred;
+    deferred.erase(std::remove(deferred.begin(), deferred.end(), &request), deferred.end());
 }
 
 void WebTransfers::ResetForTests() {

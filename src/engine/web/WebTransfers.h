@@ -21,7 +21,8 @@ public:
     static std::size_t MaxResponseBytes();
     static void SetMaxResponseBytes(std::size_t bytes);
 
-    // Requests sent and not yet finished: transferring, or decoding what they received.
+    // Requests sent and not yet finished: transferring, decoding what they received, or refused and
+    // waiting for the web step to say so.
     static int InFlightCount();
 
     // The web step.
@@ -36,10 +37,11 @@ private:
     // A transfer-library easy handle joins or leaves the pool.
     static bool Attach(void* easy);
     static void Detach(void* easy);
-    // A request whose picture is being decoded, to be finished by the web step once that is done.
-    static void BeginDecode(WebRequest& request);
-    static void EndDecode(WebRequest& request);
-    static void FinishDecoded();
+    // A request the web step finishes without a transfer once it is ready to: a refused one, or one
+    // whose picture is being decoded. Withdrawn when it is destroyed first.
+    static void Defer(WebRequest& request);
+    static void Withdraw(WebRequest& request);
+    static void FinishDeferred();
 };
 
 } // namespace Engine

@@ -256,6 +256,21 @@ TEST_F(WebRequestTest, TransfersFinishOnlyInTheWebStep) {
     EXPECT_EQ(Engine::WebTransfers::InFlightCount(), 0);
 }
 
+TEST_F(WebRequestTest, ARefusedUrlEndsInTheNextWebStepOrWithItsRequest) {
+    auto refused = WebRequest::Get("http://[::1/");
+    auto dropped = WebRequest::Get("http://nothing-here.invalid/");
+    refused->SendWebRequest();
+    dropped->SendWebRequest();
+    EXPECT_FALSE(refused->isDone());
+    EXPECT_EQ(Engine::WebTransfers::InFlightCount(), 2);
+    dropped.reset();
+    EXPECT_EQ(Engine::WebTransfers::InFlightCount(), 1);
+
+    Engine::PlayerLoop::RunFrame(0.0625f);
+    EXPECT_EQ(refused->result(), Result::ConnectionError);
+    EXPECT_EQ(Engine::WebTransfers::InFlightCount(), 0);
+}
+
 TEST_F(WebRequestTest, DestroyingARequestInFlightAbandonsIt) {
     auto request = WebRequest::Get(m_Server->Url("/stall"));
     request->SendWebRequest();

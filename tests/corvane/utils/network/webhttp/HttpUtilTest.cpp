@@ -213,8 +213,30 @@ TEST_F(HttpUtilTest, FailedGetsGoToTheHookOrToTheCallback) {
     EXPECT_TRUE(RunUntil([&] { return heard->Heard1(); }));
     EXPECT_EQ(heard->code, 0);
     EXPECT_EQ(heard->error, "Could not resolve host: nothing-here.invalid");
-    EXPECT_TRUE(m_Console.Contains("HttpUtil => Get Request fail, useTime = 0, url=http://nothing-here.invalid/config, "
-                                   "error=Could not resolve host: nothing-here.invalid"));
+    EXPECT_TRUE(
+        m_Console.Contains("HttpUtil => Get Request fail, useTime = 0.015625, url=http://nothing-here.invalid/config, "
+                           "error=Could not resolve host: nothing-here.invalid"));
+}
+
+TEST_F(HttpUtilTest, ARefusedUrlFailsInALaterFrameSoAHookMaySendItAgain) {
+    auto heard = std::make_shared<Heard>();
+    int retries = 0;
+    HttpUtil::OnGetFailed = [&](std::string url, HttpUtil::HeaderTable h, HttpUtil::Callback cb, int, std::string) {
+        if (++retries < 3) {
+            HttpUtil::Get(url, cb, h);
+        }
+    };
+    HttpUtil::Get("http://nothing-here.invalid/x", heard);
+    HttpUtil::GetConfig("http://[::1/", heard);
+    HttpUtil::Post2("not a url at all", "x", heard);
+    EXPECT_EQ(retries, 0);
+    EXPECT_EQ(heard->failures, 0);
+
+    Engine::PlayerLoop::RunFrame(0.0625f);
+    EXPECT_EQ(retries, 1); // each time sent again is heard of a frame later, not inside the hook
+    EXPECT_EQ(heard->failures, 2);
+    EXPECT_TRUE(RunUntil([&] { return retries == 3 && !HttpUtil::InGetting(); }));
+    EXPECT_EQ(heard->failures, 2);
 }
 
 TEST_F(HttpUtilTest, AStallingServerTimesOutWithCodeZero) {
