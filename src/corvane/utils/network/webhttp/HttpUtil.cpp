@@ -211,8 +211,8 @@ Engine::Task<> HttpUtil::RealGet(std::string url, std::string logUrl, Callback c
         if (callback) {
             callback->OnFail(StatusCode(*request), request->error());
         }
-    } else if (OnGetFailed) {
-        OnGetFailed(url, headerDict, callback, StatusCode(*request), request->error());
+    } else if (const GetFailedHook hook = OnGetFailed) {
+        hook(url, headerDict, callback, StatusCode(*request), request->error());
     }
 }
 
@@ -223,8 +223,8 @@ Engine::Routine HttpUtil::RealPost(std::string url, std::string formFields, Call
     co_yield Engine::WaitForWebRequest(request);
     if (Failed(*request)) {
         LogPostFailure(url, *request);
-        if (OnPostFailed) {
-            OnPostFailed(url, formFields, headerDict, callback, StatusCode(*request), request->error());
+        if (const PostFailedHook hook = OnPostFailed) {
+            hook(url, formFields, headerDict, callback, StatusCode(*request), request->error());
         }
         co_return;
     }

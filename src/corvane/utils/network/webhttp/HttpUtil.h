@@ -51,6 +51,8 @@ public:
     static constexpr int kWebGetConfigTimeout = 15;
     static constexpr int kWebPostTimeout = 8;
 
+    // The two hooks are called through a copy: a hook may set or clear itself while it runs.
+    //
     // Failures of Post and of the forms built on it; null by default.
     static PostFailedHook OnPostFailed;
     // Failures of Get; null by default.

@@ -239,6 +239,24 @@ TEST_F(HttpUtilTest, ARefusedUrlFailsInALaterFrameSoAHookMaySendItAgain) {
     EXPECT_EQ(heard->failures, 2);
 }
 
+TEST_F(HttpUtilTest, AHookMayUnsetItselfWhileItRuns) {
+    std::vector<std::string> heard;
+    const std::string note(64, 'n'); // held on the heap by the hook itself
+    HttpUtil::OnGetFailed = [&heard, note](std::string, HttpUtil::HeaderTable, HttpUtil::Callback, int, std::string) {
+        HttpUtil::OnGetFailed = nullptr;
+        heard.push_back(note);
+    };
+    HttpUtil::OnPostFailed = [&heard, note](std::string, std::string, HttpUtil::HeaderTable, HttpUtil::Callback, int,
+                                            std::string) {
+        HttpUtil::OnPostFailed = nullptr;
+        heard.push_back(note);
+    };
+    HttpUtil::Get(ClosedUrl(), nullptr);
+    HttpUtil::Post(ClosedUrl(), "x", nullptr);
+    EXPECT_TRUE(RunUntil([&] { return !HttpUtil::InGetting() && !HttpUtil::InPosting(); }));
+    EXPECT_THAT(heard, ElementsAre(note, note));
+}
+
 TEST_F(HttpUtilTest, AStallingServerTimesOutWithCodeZero) {
     auto heard = std::make_shared<Heard>();
     HttpUtil::GetConfig(m_Server->Url("/stall"), heard, nullptr, 1);
