@@ -2,6 +2,7 @@
 
 #include "corvane/utils/network/webhttp/HttpMgr.h"
 #include "engine/base/Console.h"
+#include "engine/base/Exception.h"
 #include "engine/base/ToText.h"
 #include "engine/loop/Time.h"
 #include "engine/web/WebRequestAwaiter.h"
@@ -163,7 +164,13 @@ void HttpUtil::AddHeader(Engine::WebRequest* request, const HeaderTable& headerD
             Engine::Console::LogError("Can not set null header！");
             continue;
         }
-        request->SetRequestHeader(key, value.Value());
+        // A header that cannot go out as given (a name that is no token, a value with a line break)
+        // is left out like an empty one, so that the request still goes out and is heard of.
+        try {
+            request->SetRequestHeader(key, value.Value());
+        } catch (const Engine::ArgumentException& error) {
+            Engine::Console::LogError("Can not set header " + key + ": " + error.Message());
+        }
     }
 }
 

@@ -115,8 +115,8 @@ public:
     // Adds to headerDict the pairs of addDict whose keys it lacks, and answers it; for a null
     // headerDict, a new table holding addDict's pairs.
     static HeaderTable AddHeader(HeaderTable headerDict, const StringTable& addDict);
-    // Sets every pair with a value as a request header; a null or empty value logs an error and is
-    // skipped.
+    // Sets every pair with a value as a request header; a null or empty value, or a pair the request
+    // refuses as a header, logs an error and is skipped.
     static void AddHeader(Engine::WebRequest* request, const HeaderTable& headerDict);
 
     // The URL as it may be logged: without credentials, query or fragment.

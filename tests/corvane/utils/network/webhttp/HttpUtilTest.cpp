@@ -297,6 +297,25 @@ TEST_F(HttpUtilTest, HeadersMergeAndEmptyOnesAreSkipped) {
     EXPECT_EQ(header("y", "charset"), "utf-8");
 }
 
+TEST_F(HttpUtilTest, AHeaderARequestCannotCarryIsSkippedWithAnError) {
+    auto heard = std::make_shared<Heard>();
+    auto headers =
+        std::make_shared<StringTable>(StringTable{{"X-Good", "1"}, {"X-Bad", "a\r\nX-Injected: 1"}, {"Bad Name", "1"}});
+    HttpUtil::GetConfig(m_Server->Url("/text"), heard, headers);
+    EXPECT_TRUE(RunUntil([&] { return heard->Heard1(); }));
+    EXPECT_EQ(heard->body, "hello");
+    EXPECT_FALSE(HttpUtil::InGetting());
+    ASSERT_EQ(m_Server->Requests().size(), 1u);
+    const httplib::Headers received = m_Server->Requests()[0].headers;
+    EXPECT_EQ(received.count("X-Good"), 1u);
+    EXPECT_EQ(received.count("X-Injected"), 0u);
+    EXPECT_EQ(received.count("Bad Name"), 0u);
+    EXPECT_EQ(m_Console.Texts(Engine::LogType::Error),
+              (std::vector<std::string>{
+                  "Can not set header Bad Name: A request header name must be a non-empty HTTP token.",
+                  "Can not set header X-Bad: A request header value cannot hold a line break or a NUL."}));
+}
+
 TEST_F(HttpUtilTest, TheSharedJsonPairIsNeverHandedOut) {
     std::vector<PostFailure> hooked;
     HttpUtil::OnPostFailed = [&](std::string url, std::string body, HttpUtil::HeaderTable h, HttpUtil::Callback cb,
