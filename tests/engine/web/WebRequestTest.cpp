@@ -214,6 +214,23 @@ TEST_F(WebRequestTest, AServerClosingMidBodyIsAConnectionError) {
     EXPECT_EQ(server.Finish(), "");
 }
 
+TEST_F(WebRequestTest, AnEndlessHeadEndsTheTransfer) {
+    Testing::ScriptedServer server({[](Testing::ServerPeer& peer) {
+        const std::string status = "HTTP/1.1 200 OK\r\n";
+        peer.Write(std::span(reinterpret_cast<const std::uint8_t*>(status.data()), status.size()));
+        const std::string line = "X-Filler: " + std::string(1000, 'f') + "\r\n";
+        // Far more than any client keeps; the client gives up long before, and the writes then fail.
+        for (int i = 0; i < 64 * 1024; ++i) {
+            peer.Write(std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
+        }
+    }});
+    auto request = Run(WebRequest::Get("http://" + server.Address() + "/"));
+    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_EQ(request->responseCode(), 200);
+    EXPECT_FALSE(request->error().empty());
+    server.Stop();
+}
+
 TEST_F(WebRequestTest, TextureDownloadsDecodeOrFailAsDataProcessing) {
     auto png = Run(WebRequest::GetTexture(m_Server->Url("/image.png")));
     ASSERT_EQ(png->result(), Result::Success);
