@@ -109,6 +109,9 @@ struct WebRequest::Transfer {
         curl_easy_setopt(easy, CURLOPT_URL, request.m_Url.c_str());
         curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // A transfer abandoned while its host name is being looked up leaves the lookup to end on
+        // its own thread instead of waiting for it on the main thread, which could take seconds.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
