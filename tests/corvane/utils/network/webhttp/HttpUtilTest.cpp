@@ -5,6 +5,7 @@
 #include "engine/base/Console.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/web/WebTransfers.h"
 #include "support/FramePump.h"
 #include "support/LocalHttpServer.h"
@@ -21,6 +22,7 @@ using Corvane::Utils::Network::HttpMgr;
 using Corvane::Utils::Network::HttpUtil;
 using Corvane::Utils::Network::IWebRequestCallback;
 using Corvane::Utils::Network::WebRequestResult;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using Testing::LocalHttpServer;
@@ -171,8 +173,9 @@ TEST_F(HttpUtilTest, GetCallsBackWithTheBodyAndTracksTheUrlUntilThen) {
     EXPECT_THAT((std::vector{first->gettingDuringCallback, second->gettingDuringCallback}),
                 testing::UnorderedElementsAre(1u, 2u));
     EXPECT_FALSE(HttpUtil::InGetting());
-    EXPECT_TRUE(m_Console.Contains("HttpUtil =>  Get Start Request url:" + m_Server->Url("/text")));
-    EXPECT_THAT(m_Console.Texts(),
+    const auto info = m_Console.Texts(Engine::LogType::Log);
+    EXPECT_THAT(info, Contains("HttpUtil =>  Get Start Request url:" + m_Server->Url("/text")));
+    EXPECT_THAT(info,
                 Contains(testing::MatchesRegex("HttpUtil => Get Request success, useTime = [0-9.]+, Response=5")));
 }
 
@@ -351,8 +354,9 @@ TEST_F(HttpUtilTest, PostsCarryTheirBodyOrNone) {
     EXPECT_TRUE(heard->isDone());
     EXPECT_TRUE(heard->success());
     EXPECT_EQ(heard->httpCode(), 200); // the server said 201
-    EXPECT_TRUE(m_Console.Contains("HttpUtil => Post Request success, Response=9"));
-    EXPECT_TRUE(m_Console.Contains("WebRequestResult => OnSuccess, content=9"));
+    const auto info = m_Console.Texts(Engine::LogType::Log);
+    EXPECT_THAT(info, Contains("HttpUtil => Post Request success, Response=9"));
+    EXPECT_THAT(info, Contains("WebRequestResult => OnSuccess, content=9"));
 }
 
 TEST_F(HttpUtilTest, FailedPostsGoToTheHookOrTheCallbackAndPost2IsNotTracked) {
@@ -383,8 +387,8 @@ TEST_F(HttpUtilTest, FailedPostsGoToTheHookOrTheCallbackAndPost2IsNotTracked) {
     EXPECT_EQ(hooked[0].code, 404);
     EXPECT_EQ(heard->failures, 1);
     EXPECT_EQ(m_Server->Requests()[1].headers.find("X-A")->second, "1");
-    EXPECT_TRUE(m_Console.Contains("HttpUtil => Post Request fail, url=" + m_Server->Url("/missing") +
-                                   ", error=ProtocolError"));
+    EXPECT_THAT(m_Console.Texts(Engine::LogType::Warning),
+                Contains("HttpUtil => Post Request fail, url=" + m_Server->Url("/missing") + ", error=ProtocolError"));
 
     const std::string closed = ClosedUrl();
     HttpUtil::Post2(closed, "payload", heard);
@@ -415,6 +419,8 @@ TEST_F(HttpUtilTest, HttpMgrHostsTheRoutinesAndTakesThemAlongWhenDestroyed) {
     EXPECT_EQ(host->GetGameObject()->Name(), "HttpMgr");
     EXPECT_TRUE(HttpUtil::InPosting());
     Engine::PlayerLoop::RunFrame(0.0625f);
+    Engine::SceneManager::LoadScene("next");
+    EXPECT_EQ(HttpMgr::instance(), host);
     EXPECT_EQ(Engine::WebTransfers::InFlightCount(), 1);
 
     Engine::Object::Destroy(host->GetGameObject());
@@ -434,11 +440,16 @@ TEST_F(HttpUtilTest, ImagesArriveAsTexturesOrAsFailures) {
     std::vector<std::pair<int, std::string>> failures;
     auto fall = [&](int code, std::string error) {
         failures.emplace_back(code, error);
+        EXPECT_FALSE(m_Console.Contains("GetImage error:" + error)); // the warning comes after
     };
     HttpUtil::GetImage(m_Server->Url("/image.png?token=secret"),
                        [&](std::shared_ptr<Engine::Texture2D> t) { texture = std::move(t); });
     HttpUtil::GetImage(m_Server->Url("/garbage.png"), nullptr, fall);
     HttpUtil::GetImage(m_Server->Url("/status/404"), nullptr, fall);
+    // The downloads start at the end of the frame.
+    EXPECT_EQ(Engine::WebTransfers::InFlightCount(), 0);
+    Engine::PlayerLoop::RunFrame(0.0625f);
+    EXPECT_EQ(Engine::WebTransfers::InFlightCount(), 3);
     EXPECT_TRUE(RunUntil([&] { return texture != nullptr && failures.size() == 2; }));
     EXPECT_EQ(texture->width(), 4);
     EXPECT_EQ(texture->height(), 3);
@@ -448,7 +459,7 @@ TEST_F(HttpUtilTest, ImagesArriveAsTexturesOrAsFailures) {
     EXPECT_EQ(failures[0].first, 200);
     EXPECT_THAT(failures[0].second, testing::StartsWith("Image could not be decoded"));
     EXPECT_EQ(failures[1], std::make_pair(404, std::string("HTTP/1.1 404 Not Found")));
-    EXPECT_TRUE(m_Console.Contains("GetImage error:HTTP/1.1 404 Not Found"));
+    EXPECT_THAT(m_Console.Texts(Engine::LogType::Warning), Contains("GetImage error:HTTP/1.1 404 Not Found"));
 }
 
 TEST_F(HttpUtilTest, WebRequestResultRecordsBeforeItRaises) {
@@ -466,7 +477,7 @@ TEST_F(HttpUtilTest, WebRequestResultRecordsBeforeItRaises) {
     EXPECT_EQ(result.ToString(), "{Done=True, Success=False, RawData=, HttpCode=500, ErrMsg=x}");
     EXPECT_FALSE(result.rawData().has_value());
     EXPECT_THAT(heard, ElementsAre("success 3", "complete, done", "500 x", "complete, done"));
-    EXPECT_TRUE(m_Console.Contains("WebRequestResult => OnFail, errMsg=x"));
+    EXPECT_THAT(m_Console.Texts(Engine::LogType::Log), Contains("WebRequestResult => OnFail, errMsg=x"));
 }
 
 } // namespace
