@@ -126,14 +126,18 @@ protected:
         bad.back() ^= 0xFF;
         const Bytes arrival = Concat({Reply(1), bad, Reply(3)});
         log = {};
+        // The server sends only once the listener is armed: bytes written at once could be handled
+        // in the same frame as the connection, before arm runs.
+        Signal armed;
         ScriptedServer server({[&](ServerPeer& peer) {
+            peer.Await(armed);
             peer.Write(arrival);
             peer.ReadToEnd();
         }});
         client = MakeClient(server.Address());
         Connect(*client);
-        // The arrival is handled in a later frame than the connection.
         arm(*client);
+        armed.Set();
         EXPECT_TRUE(RunFramesUntil([&] { return !client || log.closed > 0 || log.parsed.size() == 2; }));
         if (client && end) {
             end(*client);
