@@ -8,6 +8,7 @@
 #include "engine/base/Exception.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/loop/Screen.h"
 #include "engine/scene/SceneFile.h"
 #include "launcher/LauncherTypes.h"
 
@@ -26,6 +27,12 @@ void Player::RequestStop() noexcept {
 
 int Player::Run() {
     Launcher::RegisterSceneTypes();
+    if (m_Options.screenWidth && m_Options.screenHeight) {
+        Engine::Screen::SetResolution(*m_Options.screenWidth, *m_Options.screenHeight);
+    }
+    if (m_Options.safeArea) {
+        Engine::Screen::SetSafeArea(*m_Options.safeArea);
+    }
     Engine::Application::SetDataPath((m_Content.Root() / "Assets").generic_string());
     Engine::AssetStore::AddResourceLocator(Engine::ContentFolderProvider::Create(m_Content.Root()));
     Engine::Resources::SetFolder(m_Content.Root() / "Resources");

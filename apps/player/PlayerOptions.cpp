@@ -1,7 +1,11 @@
 #include "PlayerOptions.h"
 
+#include "engine/loop/Screen.h"
+
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace Player {
@@ -18,16 +22,69 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
+// Numbers separated by `separator`, as many as `values` holds.
+template <class T, std::size_t N>
+bool ParseList(std::string_view text, char separator, std::array<T, N>& values) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto end = i + 1 < N ? text.find(separator) : std::string_view::npos;
+        if (i + 1 < N && end == std::string_view::npos) {
+            return false;
+        }
+        const auto value = ParseNumber<T>(text.substr(0, end));
+        if (!value) {
+            return false;
+        }
+        values[i] = *value;
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return true;
+}
+
+std::optional<OptionsError> ParseScreen(std::optional<std::string_view> value, PlayerOptions& options) {
+    std::array<int, 2> size{};
+    if (!value || !ParseList(*value, 'x', size) || size[0] <= 0 || size[1] <= 0) {
+        return OptionsError{"--screen needs a size in pixels such as 1125x2436"};
+    }
+    options.screenWidth = size[0];
+    options.screenHeight = size[1];
+    return std::nullopt;
+}
+
+std::optional<OptionsError> ParseSafeArea(std::optional<std::string_view> value, PlayerOptions& options) {
+    std::array<float, 4> area{};
+    if (!value || !ParseList(*value, ',', area)) {
+        return OptionsError{"--safe-area needs x,y,width,height in pixels such as 0,102,1125,2202"};
+    }
+    options.safeArea = Engine::Rect{area[0], area[1], area[2], area[3]};
+    return std::nullopt;
+}
+
+// A safe area must lie inside the screen it is given with (the default screen without --screen).
+std::optional<OptionsError> CheckSafeArea(const PlayerOptions& options) {
+    const int width = options.screenWidth.value_or(Engine::Screen::width());
+    const int height = options.screenHeight.value_or(Engine::Screen::height());
+    if (options.safeArea && !Engine::Screen::Fits(*options.safeArea, width, height)) {
+        return OptionsError{"--safe-area must have an area and lie inside the " + std::to_string(width) + "x" +
+                            std::to_string(height) + " screen"};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string Usage() {
-    return "usage: corvane-player [--content DIR] [--scene FILE] [--frames N | --seconds S] [--audio-out FILE.wav]\n"
-           "                     [--no-colour]\n"
+    return "usage: corvane-player [--content DIR] [--scene FILE] [--frames N | --seconds S] [--screen WxH]\n"
+           "                      [--safe-area X,Y,W,H] [--screenshot FILE.png] [--audio-out FILE.wav]\n"
+           "                      [--no-colour]\n"
            "  --content DIR   content folder (default: the build's copy of content/)\n"
            "  --scene FILE    scene file under the content folder (default: Scenes/Launcher.scene.json)\n"
            "  --frames N      run N frames as fast as possible, then exit\n"
            "  --seconds S     run in real time for S seconds, then exit\n"
            "  --audio-out F   write the sound mix (48 kHz stereo) to the WAV file F\n"
+           "  --screen WxH    the screen's size in pixels (default 1080x1920)\n"
+           "  --safe-area X,Y,W,H  the part of the screen clear of notches, in pixels from the lower-left\n"
+           "                  corner (default: the whole screen)\n"
+           "  --screenshot FILE.png  after the last frame, write a picture of the UI on the screen\n"
            "  --no-colour     write the console without colours\n"
            "Without --frames or --seconds the player runs in real time until interrupted.";
 }
@@ -61,6 +118,17 @@ std::variant<PlayerOptions, OptionsError> ParseOptions(int argc, const char* con
                 return OptionsError{"--audio-out writes a .wav file"};
             }
             options.audioOut = std::string(*value);
+        } else if (arg == "--screen" || arg == "--safe-area") {
+            const auto error = arg == "--screen" ? ParseScreen(next(), options) : ParseSafeArea(next(), options);
+            if (error) {
+                return *error;
+            }
+        } else if (arg == "--screenshot") {
+            const auto value = next();
+            if (!value || value->empty()) {
+                return OptionsError{"--screenshot needs a file name"};
+            }
+            options.screenshot = std::string(*value);
         } else if (arg == "--frames") {
             const auto value = next();
             const auto frames = value ? ParseNumber<long>(*value) : std::nullopt;
@@ -81,6 +149,9 @@ std::variant<PlayerOptions, OptionsError> ParseOptions(int argc, const char* con
     }
     if (options.frames && options.seconds) {
         return OptionsError{"--frames and --seconds cannot be combined"};
+    }
+    if (auto error = CheckSafeArea(options)) {
+        return *error;
     }
     return options;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/loop/Rect.h"
+
 #include <optional>
 #include <string>
 #include <variant>
@@ -15,6 +17,12 @@ struct PlayerOptions {
     std::optional<double> seconds;
     // Where the mix is written as a WAV file; without it the mix goes nowhere.
     std::optional<std::string> audioOut;
+    // The simulated screen, in pixels, and the part of it clear of notches.
+    std::optional<int> screenWidth;
+    std::optional<int> screenHeight;
+    std::optional<Engine::Rect> safeArea;
+    // A picture of the screen written after the last frame.
+    std::optional<std::string> screenshot;
     bool colours = true;
     bool help = false;
 };

@@ -46,6 +46,11 @@ expect 2 "--audio-out writes a .wav file" -- --audio-out "$work/mix.mp3"
 expect 1 "cannot be written" -- --content "$content" --frames 1 --audio-out "$work/no/such/folder/mix.wav"
 ln -s /dev/full "$work/full.wav"
 expect 1 "No space left on device" -- --content "$content" --frames 1 --audio-out "$work/full.wav"
+expect 2 "--screen needs a size" -- --screen 1125by2436
+expect 2 "--screen needs a size" -- --screen 0x100
+expect 2 "--safe-area needs x,y,width,height" -- --safe-area 0,1,2
+expect 2 "lie inside the 1125x2436 screen" -- --screen 1125x2436 --safe-area 0,102,1125,2400
+expect 2 "lie inside the 1080x1920 screen" -- --safe-area nan,0,10,10
 expect 1 "content folder '$work/none' does not exist" -- --content "$work/none" --frames 1
 expect 1 "the file cannot be read" -- --content "$work" --frames 1
 expect 1 "not valid JSON" -- --content "$work/broken" --frames 1

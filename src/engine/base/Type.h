@@ -69,6 +69,20 @@ public:
         const auto it = m_Attributes.find(std::type_index(typeid(A)));
         return it == m_Attributes.end() ? nullptr : static_cast<const A*>(it->second.get());
     }
+    // The type's own attribute, or else the first one found on its bases, searched depth-first in
+    // declaration order (with single inheritance: the nearest base that declares one).
+    template <class A>
+    const A* FindAttribute() const {
+        if (const A* own = GetAttribute<A>()) {
+            return own;
+        }
+        for (const Type* base : m_Bases) {
+            if (const A* inherited = base->FindAttribute<A>()) {
+                return inherited;
+            }
+        }
+        return nullptr;
+    }
 
     friend bool operator==(const Type& a, const Type& b) noexcept { return &a == &b; }
 
@@ -142,7 +156,9 @@ public:                                                                         
 // In the body of a class derived from an engine object: the record and the object's own type.
 #define ENGINE_OBJECT(Class)                                                                                           \
     ENGINE_TYPE(Class)                                                                                                 \
-    const ::Engine::Type& GetType() const override { return StaticType(); }
+    const ::Engine::Type& GetType() const override {                                                                   \
+        return StaticType();                                                                                           \
+    }
 
 // In one source file: the definition of the record, built with Type::Class<T>(...) and friends.
 #define ENGINE_DEFINE_TYPE(Class, ...)                                                                                 \

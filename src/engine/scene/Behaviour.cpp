@@ -1,12 +1,15 @@
 #include "engine/scene/Behaviour.h"
 
+#include "engine/scene/FieldTable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/MonoBehaviour.h"
 
 namespace Engine {
 
-ENGINE_DEFINE_TYPE(Behaviour, Type::Class<Behaviour>("Engine", "Behaviour").Base<Component>())
+ENGINE_DEFINE_TYPE(Behaviour, Type::Class<Behaviour>("Engine", "Behaviour")
+                                  .Base<Component>()
+                                  .Attribute(FieldTable::For<Behaviour>().Add("m_Enabled", &Behaviour::m_Enabled)))
 
 void Behaviour::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) {

@@ -136,6 +136,18 @@ float FieldTable::ReadFloat(const Json& json, const FieldReader& reader) {
     return static_cast<float>(value);
 }
 
+void FieldTable::ReadFloats(float* values, std::size_t minCount, std::size_t maxCount, const Json& json,
+                            const FieldReader& reader) {
+    if (!json.is_array() || json.size() < minCount || json.size() > maxCount) {
+        const std::string count = minCount == maxCount ? std::to_string(minCount)
+                                                       : std::to_string(minCount) + " to " + std::to_string(maxCount);
+        reader.Fail("expected an array of " + count + " numbers, got " + json.dump());
+    }
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        values[i] = ReadFloat(json[i], reader.At("[" + std::to_string(i) + "]"));
+    }
+}
+
 const std::string& FieldTable::ReadText(const Json& json, const FieldReader& reader) {
     if (!json.is_string()) {
         Expected("a string", json, reader);

@@ -2,6 +2,10 @@
 
 #include "engine/base/ToText.h"
 #include "engine/io/JsonReader.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjRef.h"
 
@@ -59,7 +63,8 @@ private:
 //       .AddAsset("m_Setting", &RootModule::m_Setting)   // ObjRef<T>: an asset by content path
 //       .Add("m_Mode", &RootModule::m_Mode, {{"Fast", Mode::Fast}, {"Slow", Mode::Slow}})
 //       .Add("m_Groups", &RootModule::m_Groups, GroupFields()))   // a record, or a vector of records
-// Supported: bool, int, float, double, std::string, std::vector<std::string>, enums (number or
+// Supported: bool, int, float, double, std::string, std::vector<std::string>, Vector2, Vector3,
+// Quaternion and Color (arrays of 2, 3, 4 and 4 numbers; a colour may leave out its alpha), enums (number or
 // member name), ObjRef<T> and std::vector<ObjRef<T>>, records and vectors of records. A table
 // covers its own class only; the fields of a base class belong to the base's table.
 class FieldTable {
@@ -141,6 +146,9 @@ public:
     static const std::string& ReadText(const Json& json, const FieldReader& reader);
     // Null for JSON null.
     static const std::string* ReadPath(const Json& json, const FieldReader& reader);
+    // An array of minCount to maxCount floats into values.
+    static void ReadFloats(float* values, std::size_t minCount, std::size_t maxCount, const Json& json,
+                           const FieldReader& reader);
 
 private:
     struct Field {
@@ -291,6 +299,42 @@ struct FieldTable::Codec<std::string> {
 template <>
 struct FieldTable::Codec<std::vector<std::string>> {
     static void Read(std::vector<std::string>& value, const Json& json, const FieldReader& reader);
+    static constexpr std::nullptr_t Remap = nullptr;
+};
+template <>
+struct FieldTable::Codec<Vector2> {
+    static void Read(Vector2& value, const Json& json, const FieldReader& reader) {
+        float v[2];
+        ReadFloats(v, 2, 2, json, reader);
+        value = {v[0], v[1]};
+    }
+    static constexpr std::nullptr_t Remap = nullptr;
+};
+template <>
+struct FieldTable::Codec<Vector3> {
+    static void Read(Vector3& value, const Json& json, const FieldReader& reader) {
+        float v[3];
+        ReadFloats(v, 3, 3, json, reader);
+        value = {v[0], v[1], v[2]};
+    }
+    static constexpr std::nullptr_t Remap = nullptr;
+};
+template <>
+struct FieldTable::Codec<Quaternion> {
+    static void Read(Quaternion& value, const Json& json, const FieldReader& reader) {
+        float v[4];
+        ReadFloats(v, 4, 4, json, reader);
+        value = {v[0], v[1], v[2], v[3]};
+    }
+    static constexpr std::nullptr_t Remap = nullptr;
+};
+template <>
+struct FieldTable::Codec<Color> {
+    static void Read(Color& value, const Json& json, const FieldReader& reader) {
+        float v[4] = {1, 1, 1, 1};
+        ReadFloats(v, 3, 4, json, reader);
+        value = {v[0], v[1], v[2], v[3]};
+    }
     static constexpr std::nullptr_t Remap = nullptr;
 };
 template <class T>

@@ -98,6 +98,7 @@ void GameObject::ReplaceTransform(std::shared_ptr<Transform> transform) {
     for (const auto& child : transform->m_Children) {
         child->m_Transform->m_Parent = transform.get();
     }
+    transform->TakePose(*old);
     old->m_Parent = nullptr;
     m_Transform = transform.get();
     std::shared_ptr<Component> previous = std::exchange(m_Components.front(), std::move(transform));

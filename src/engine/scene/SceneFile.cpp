@@ -5,6 +5,7 @@
 #include "engine/io/JsonReader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTable.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneManager.h"
@@ -104,6 +105,18 @@ private:
         return name->get<std::string>();
     }
 
+    // A layer by number or by name.
+    int LayerOf(const Json& layer, const std::string& where) const {
+        if (!layer.is_string()) {
+            return FieldTable::ReadInt(layer, At(where + ": 'layer'"));
+        }
+        const int value = LayerMask::NameToLayer(layer.get_ref<const std::string&>());
+        if (value < 0) {
+            FailAt(where, "no layer is named '" + layer.get<std::string>() + "'");
+        }
+        return value;
+    }
+
     // Recurses once per level of objects. The reader bounds that: a child sits two levels of JSON
     // below its parent, so the objects of a file nest at most 128 levels.
     void Fill(GameObject& object, const Json& json, const std::string& where) {
@@ -114,7 +127,7 @@ private:
             object.SetActive(active->get<bool>());
         }
         if (const auto layer = json.find("layer"); layer != json.end()) {
-            const int value = FieldTable::ReadInt(*layer, At(where + ": 'layer'"));
+            const int value = LayerOf(*layer, where);
             if (value < 0 || value > 31) {
                 FailAt(where, "'layer' must be in the range 0 to 31");
             }

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/base/Exception.h"
+#include "engine/scene/FieldTable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
@@ -18,7 +19,13 @@ void RequireMovable(const GameObject& object) {
 
 } // namespace
 
-ENGINE_DEFINE_TYPE(Transform, Type::Class<Transform>("Engine", "Transform").Base<Component>().Creates<Component>())
+ENGINE_DEFINE_TYPE(Transform, Type::Class<Transform>("Engine", "Transform")
+                                  .Base<Component>()
+                                  .Creates<Component>()
+                                  .Attribute(FieldTable::For<Transform>()
+                                                 .Add("m_LocalPosition", &Transform::m_LocalPosition)
+                                                 .Add("m_LocalRotation", &Transform::m_LocalRotation)
+                                                 .Add("m_LocalScale", &Transform::m_LocalScale)))
 
 Transform::~Transform() = default;
 
@@ -162,6 +169,52 @@ void Transform::SetAsLastSibling() {
     if (const auto* list = OwnerList()) {
         SetSiblingIndex(static_cast<int>(list->size()) - 1);
     }
+}
+
+void Transform::TakePose(const Transform& other) {
+    m_LocalPosition = other.localPosition();
+    m_LocalRotation = other.m_LocalRotation;
+    m_LocalScale = other.m_LocalScale;
+}
+
+Vector3 Transform::position() const {
+    return m_Parent != nullptr ? m_Parent->TransformPoint(localPosition()) : localPosition();
+}
+
+void Transform::SetPosition(const Vector3& position) {
+    if (m_Parent == nullptr) {
+        SetLocalPosition(position);
+        return;
+    }
+    const Vector3 offset = Quaternion::Inverse(m_Parent->rotation()) * (position - m_Parent->position());
+    const Vector3 scale = m_Parent->lossyScale();
+    const auto divide = [](float value, float by) {
+        return by != 0 ? value / by : 0.0f;
+    };
+    SetLocalPosition({divide(offset.x, scale.x), divide(offset.y, scale.y), divide(offset.z, scale.z)});
+}
+
+Quaternion Transform::rotation() const {
+    return m_Parent != nullptr ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+    m_LocalRotation = m_Parent != nullptr ? Quaternion::Inverse(m_Parent->rotation()) * rotation : rotation;
+}
+
+Vector3 Transform::lossyScale() const {
+    return m_Parent != nullptr ? Vector3::Scale(m_Parent->lossyScale(), m_LocalScale) : m_LocalScale;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& point) const {
+    return position() + rotation() * Vector3::Scale(lossyScale(), point);
+}
+
+void Transform::SetUp(const Vector3& direction) {
+    if (direction.Normalized() == Vector3::zero()) {
+        return;
+    }
+    SetRotation(Quaternion::FromToRotation(Vector3::up(), direction));
 }
 
 } // namespace Engine

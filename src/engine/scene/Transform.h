@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -8,8 +10,9 @@
 
 namespace Engine {
 
-// Where a game object sits in the hierarchy: its parent and its children in sibling order. The
-// transform owns its children's game objects.
+// Where a game object sits: its parent and its children in sibling order, and its pose (position,
+// rotation and scale relative to the parent's pose). The transform owns its children's game
+// objects. Changing parents keeps the local values, not the world ones.
 class Transform : public Component {
     ENGINE_OBJECT(Transform)
 public:
@@ -35,9 +38,37 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    virtual Vector3 localPosition() const { return m_LocalPosition; }
+    virtual void SetLocalPosition(const Vector3& position) { m_LocalPosition = position; }
+    Quaternion localRotation() const noexcept { return m_LocalRotation; }
+    void SetLocalRotation(const Quaternion& rotation) { m_LocalRotation = rotation; }
+    Vector3 localScale() const noexcept { return m_LocalScale; }
+    void SetLocalScale(const Vector3& scale) { m_LocalScale = scale; }
+
+    Vector3 position() const;
+    // Keeps the parent; sets the local position that puts the object there.
+    void SetPosition(const Vector3& position);
+    Quaternion rotation() const;
+    // Keeps the parent; sets the local rotation that turns the object so.
+    void SetRotation(const Quaternion& rotation);
+    // The product of the scales down from the root.
+    Vector3 lossyScale() const;
+    // A point in this transform's space seen from the world.
+    Vector3 TransformPoint(const Vector3& point) const;
+
+    // The world direction of the local up axis.
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    // Turns the object the shortest way so that its up axis points along direction. A direction
+    // too short to have one leaves the rotation as it was.
+    void SetUp(const Vector3& direction);
+
 protected:
-    // A copy has no place in any hierarchy yet.
-    Transform(const Transform& other) : Component(other) {}
+    // A copy has no place in any hierarchy yet; it keeps the pose.
+    Transform(const Transform& other)
+        : Component(other), m_LocalPosition(other.m_LocalPosition), m_LocalRotation(other.m_LocalRotation),
+          m_LocalScale(other.m_LocalScale) {}
+    // Takes over the local pose of another transform, as far as this kind of transform keeps it.
+    virtual void TakePose(const Transform& other);
 
 private:
     friend class GameObject;
@@ -54,6 +85,9 @@ private:
 
     Transform* m_Parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_Children;
+    Vector3 m_LocalPosition = Vector3::zero();
+    Quaternion m_LocalRotation = Quaternion::identity();
+    Vector3 m_LocalScale = Vector3::one();
 };
 
 } // namespace Engine

@@ -7,7 +7,7 @@
 namespace Engine::UI {
 
 ENGINE_DEFINE_TYPE(Image, Type::Class<Image>("Engine.UI", "Image")
-                              .Base<Behaviour>()
+                              .Base<Graphic>()
                               .Creates<Component>()
                               .Attribute(FieldTable::For<Image>().Add("m_FillAmount", &Image::m_FillAmount)))
 

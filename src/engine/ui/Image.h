@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine::UI {
 
-// A picture on a canvas. Headless: only what code reads back is kept, the share of it that is drawn.
-class Image final : public Behaviour {
+// A picture on a canvas, drawn as its rectangle filled with its colour; the share drawn is kept.
+class Image final : public Graphic {
     ENGINE_COMPONENT(Image)
 public:
     Image() = default;

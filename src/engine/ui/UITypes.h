@@ -4,7 +4,7 @@
 
 namespace Engine::UI {
 
-// Lists the UI component types in the given assembly, so scene files can name them.
+// Lists the scene, UI and camera component types in the given assembly, so scene files can name them.
 void RegisterUITypes(Assembly& assembly);
 
 } // namespace Engine::UI

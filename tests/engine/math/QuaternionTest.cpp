@@ -1,17 +1,13 @@
 #include "engine/math/Quaternion.h"
 
+#include "support/NearlyEqual.h"
+
 #include <gtest/gtest.h>
 
 namespace Engine {
 namespace {
 
-constexpr float kTolerance = 1e-5f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
+using Testing::ExpectNear;
 
 struct TurnCase {
     Vector3 from;

@@ -242,6 +242,9 @@ GameObject* AssetManager::InstantiateInternal(const std::string& key, GameObject
         throw Engine::NullReferenceException(
             *Utility::Text::Format("Instantiated Object of type '{0}' is null.", GameObject::StaticType().FullName()));
     }
+    // Every instance starts at the world's origin, unturned, whatever pose the template had.
+    instance->GetTransform()->SetPosition(Engine::Vector3::zero());
+    instance->GetTransform()->SetRotation(Engine::Quaternion::identity());
     MonoTracker* tracker = instance->AddComponent<MonoTracker>();
     tracker->SetKey(key);
     tracker->OnDestroyed += &AssetManager::TrackerDestroyed;

@@ -3,7 +3,6 @@
 #include "corvane/modules/core/ModuleSystem.h"
 #include "corvane/utils/gameobject/GameCoroutineAgent.h"
 #include "engine/base/Exception.h"
-#include "engine/render/TransformPose.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Corvane::Utils {
@@ -121,10 +120,10 @@ void GameObjectUtil::SetParent(Engine::GameObject* gameObject, Engine::GameObjec
 
 void GameObjectUtil::PlaceUnder(Engine::GameObject& child, Engine::GameObject& parent) {
     SetParent(&child, &parent);
-    auto& pose = Engine::TransformPose::Of(child);
-    pose.localPosition = Engine::Vector3::zero();
-    pose.localRotation = Engine::Quaternion::identity();
-    pose.localScale = Engine::Vector3::one();
+    Engine::Transform& pose = *child.GetTransform();
+    pose.SetLocalPosition(Engine::Vector3::zero());
+    pose.SetLocalRotation(Engine::Quaternion::identity());
+    pose.SetLocalScale(Engine::Vector3::one());
     child.SetLayer(parent.Layer());
 }
 
@@ -156,8 +155,8 @@ void GameObjectUtil::LookAt(Engine::GameObject* gameObject, const Engine::Vector
     if (!Exists(gameObject)) {
         return;
     }
-    auto& pose = Engine::TransformPose::Of(*gameObject);
-    const Engine::Vector3 from = pose.Position();
+    Engine::Transform& pose = *gameObject->GetTransform();
+    const Engine::Vector3 from = pose.position();
     pose.SetUp({position.x - from.x, position.y - from.y, 0});
 }
 

@@ -81,6 +81,8 @@ std::unique_ptr<GameObject> SceneBuilder::CopyTree(const GameObject& original, O
         }
         remap[component.get()] = copy->Attach(std::move(made));
     }
+    // After the components: a replaced transform starts from the pose of the one it replaced.
+    copy->m_Transform->TakePose(*original.m_Transform);
     for (const auto& child : original.m_Transform->m_Children) {
         copy->m_Transform->AdoptChild(CopyTree(*child, remap), copy->m_Transform->ChildCount());
     }

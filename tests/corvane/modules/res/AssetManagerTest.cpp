@@ -464,4 +464,27 @@ TEST_F(AssetManagerTest, TheAddressOfAReferenceIsItsFirstLocationsPrimaryKey) {
     EXPECT_EQ(AssetStore::OpenRequestCount(), 0) << "every query was given back, the failed one too";
 }
 
+TEST_F(AssetManagerTest, InstancesStartAtTheOriginUnturnedWhateverTheTemplatesPose) {
+    const std::string kPosed = "Assets/UI/Posed.prefab.json";
+    provider->AddTemplate(kPosed, [](GameObject& root) {
+        root.GetTransform()->SetLocalPosition({4, 5, 6});
+        root.GetTransform()->SetLocalRotation(Engine::Quaternion::FromToRotation({0, 1, 0}, {1, 0, 0}));
+        root.GetTransform()->SetLocalScale({2, 2, 2});
+    });
+    GameObject* parent = GameObject::Create("parent");
+    parent->GetTransform()->SetLocalPosition({10, 0, 0});
+    parent->GetTransform()->SetLocalRotation(Engine::Quaternion::FromToRotation({0, 1, 0}, {-1, 0, 0}));
+    Request<GameObject>(kPosed).WaitForCompletion();
+    for (Engine::Transform* under : {static_cast<Engine::Transform*>(nullptr), parent->GetTransform()}) {
+        AssetHandle<GameObject> handle;
+        ASSERT_TRUE(AssetManager::TryInstantiateOrLoadAsync(kPosed, under, handle));
+        const Engine::Transform* placed = handle.Result()->GetTransform();
+        EXPECT_EQ(placed->Parent(), under);
+        EXPECT_NEAR(placed->position().x, 0, 1e-5f);
+        EXPECT_NEAR(placed->position().y, 0, 1e-5f);
+        EXPECT_NEAR(placed->rotation().w, 1, 1e-5f);
+        EXPECT_EQ(placed->localScale(), (Engine::Vector3{2, 2, 2})) << "the scale is the template's";
+    }
+}
+
 } // namespace

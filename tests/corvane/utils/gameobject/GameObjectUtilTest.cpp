@@ -7,10 +7,10 @@
 #include "engine/base/Exception.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
-#include "engine/render/TransformPose.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LifecycleRecorder.h"
+#include "support/NearlyEqual.h"
 #include "support/StaticsFixture.h"
 
 #include <cmath>
@@ -23,24 +23,18 @@
 namespace Corvane::Utils {
 namespace {
 
+using Testing::ExpectNear;
+
 using Engine::GameObject;
-using Engine::TransformPose;
 using Engine::Vector3;
 
 constexpr float kFrame = 0.125f;
-constexpr float kTolerance = 1e-5f;
 
 Engine::Routine CountSteps(int* steps) {
     for (;;) {
         ++*steps;
         co_yield nullptr;
     }
-}
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
 }
 
 class GameObjectUtilTest : public Testing::StaticsFixture {
@@ -206,20 +200,20 @@ TEST_F(GameObjectUtilTest, FrameListenersGoToTheDriver) {
 
 TEST_F(GameObjectUtilTest, SetParentKeepsTheLocalValues) {
     GameObject* parent = GameObject::Create("parent");
-    TransformPose::Of(*parent).localPosition = {10, 0, 0};
-    TransformPose::Of(*parent).localScale = {2, 2, 2};
+    parent->GetTransform()->SetLocalPosition({10, 0, 0});
+    parent->GetTransform()->SetLocalScale({2, 2, 2});
     GameObject* child = GameObject::Create("child");
-    TransformPose::Of(*child).localPosition = {1, 2, 3};
+    child->GetTransform()->SetLocalPosition({1, 2, 3});
 
     GameObjectUtil::SetParent(child, parent);
     EXPECT_EQ(child->GetTransform()->Parent(), parent->GetTransform());
-    EXPECT_EQ(TransformPose::Of(*child).localPosition, (Vector3{1, 2, 3}));
-    ExpectNear(TransformPose::Of(*child).Position(), {12, 4, 6});
+    EXPECT_EQ(child->GetTransform()->localPosition(), (Vector3{1, 2, 3}));
+    ExpectNear(child->GetTransform()->position(), {12, 4, 6});
 
     GameObjectUtil::SetParent(child, nullptr);
     EXPECT_EQ(child->GetTransform()->Parent(), nullptr);
-    EXPECT_EQ(TransformPose::Of(*child).localPosition, (Vector3{1, 2, 3}));
-    ExpectNear(TransformPose::Of(*child).Position(), {1, 2, 3});
+    EXPECT_EQ(child->GetTransform()->localPosition(), (Vector3{1, 2, 3}));
+    ExpectNear(child->GetTransform()->position(), {1, 2, 3});
 }
 
 TEST_F(GameObjectUtilTest, SetParentUnderADestroyedParentMovesToTheTopAndLeavesAMissingObjectAlone) {
@@ -236,10 +230,10 @@ TEST_F(GameObjectUtilTest, SetParentUnderADestroyedParentMovesToTheTopAndLeavesA
 void ExpectPlacedUnder(GameObject* child, GameObject* parent) {
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->GetTransform()->Parent(), parent->GetTransform());
-    const TransformPose& pose = TransformPose::Of(*child);
-    EXPECT_EQ(pose.localPosition, Vector3::zero());
-    EXPECT_EQ(pose.localRotation, Engine::Quaternion::identity());
-    EXPECT_EQ(pose.localScale, Vector3::one());
+    const Engine::Transform& pose = *child->GetTransform();
+    EXPECT_EQ(pose.localPosition(), Vector3::zero());
+    EXPECT_EQ(pose.localRotation(), Engine::Quaternion::identity());
+    EXPECT_EQ(pose.localScale(), Vector3::one());
     EXPECT_EQ(child->Layer(), parent->Layer());
 }
 
@@ -248,7 +242,7 @@ TEST_F(GameObjectUtilTest, AddChildMakesADefaultObjectAtTheParentsOriginOnItsLay
         SCOPED_TRACE(isUI);
         GameObject* parent = GameObject::Create("parent");
         parent->SetLayer(5);
-        TransformPose::Of(*parent).localScale = {3, 3, 3};
+        parent->GetTransform()->SetLocalScale({3, 3, 3});
         GameObject* child = GameObjectUtil::AddChild(parent, isUI);
         ExpectPlacedUnder(child, parent);
         EXPECT_EQ(child->Name(), "New Game Object");
@@ -261,8 +255,8 @@ TEST_F(GameObjectUtilTest, AddChildOfATemplateResetsTheCopyAndGivesItARectangleO
     for (const bool isUI : {true, false}) {
         SCOPED_TRACE(isUI);
         auto panel = GameObject::CreateTemplate("panel");
-        TransformPose::Of(*panel).localPosition = {4, 5, 6};
-        TransformPose::Of(*panel).localScale = {2, 2, 2};
+        panel->GetTransform()->SetLocalPosition({4, 5, 6});
+        panel->GetTransform()->SetLocalScale({2, 2, 2});
         GameObject* parent = GameObject::Create("parent");
         parent->SetLayer(7);
         GameObject* copy = GameObjectUtil::AddChild(parent, panel.get(), isUI);
@@ -283,12 +277,12 @@ TEST_F(GameObjectUtilTest, AddChildOfATemplateKeepsItsRectangleTransform) {
 
 TEST_F(GameObjectUtilTest, AddChildWithoutAParentReturnsTheCopyAsItCame) {
     auto panel = GameObject::CreateTemplate("panel");
-    TransformPose::Of(*panel).localPosition = {4, 5, 6};
+    panel->GetTransform()->SetLocalPosition({4, 5, 6});
     GameObject* copy = GameObjectUtil::AddChild(nullptr, panel.get());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetTransform()->Parent(), nullptr);
     EXPECT_EQ(copy->GetComponent<Engine::RectTransform>(), nullptr);
-    EXPECT_EQ(TransformPose::Of(*copy).localPosition, (Vector3{4, 5, 6}));
+    EXPECT_EQ(copy->GetTransform()->localPosition(), (Vector3{4, 5, 6}));
 }
 
 TEST_F(GameObjectUtilTest, AddChildAnswersNullWhenTheCopyFails) {
@@ -309,9 +303,9 @@ class LookAtTest : public GameObjectUtilTest, public ::testing::WithParamInterfa
 TEST_P(LookAtTest, TurnsTheUpSideTowardsTheTargetWithinThePlane) {
     const auto& [from, target, up] = GetParam();
     GameObject* object = GameObject::Create("looker");
-    TransformPose::Of(*object).localPosition = from;
+    object->GetTransform()->SetLocalPosition(from);
     GameObjectUtil::LookAt(object, target);
-    ExpectNear(TransformPose::Of(*object).Up(), up);
+    ExpectNear(object->GetTransform()->up(), up);
 }
 
 const float kHalfRoot2 = std::sqrt(0.5f);
@@ -324,19 +318,19 @@ INSTANTIATE_TEST_SUITE_P(Targets, LookAtTest,
 
 TEST_F(GameObjectUtilTest, LookAtWorksFromTheWorldPositionUnderATurnedParent) {
     GameObject* parent = GameObject::Create("parent");
-    TransformPose::Of(*parent).localPosition = {5, 0, 0};
-    TransformPose::Of(*parent).localRotation = Engine::Quaternion::FromToRotation(Vector3::up(), {1, 0, 0});
+    parent->GetTransform()->SetLocalPosition({5, 0, 0});
+    parent->GetTransform()->SetLocalRotation(Engine::Quaternion::FromToRotation(Vector3::up(), {1, 0, 0}));
     GameObject* child = GameObject::Create("child", parent->GetTransform());
-    TransformPose::Of(*child).localPosition = {0, 1, 0}; // world (6, 0, 0)
+    child->GetTransform()->SetLocalPosition({0, 1, 0}); // world (6, 0, 0)
     GameObjectUtil::LookAt(child, {6, 4, 0});
-    ExpectNear(TransformPose::Of(*child).Up(), {0, 1, 0});
+    ExpectNear(child->GetTransform()->up(), {0, 1, 0});
 }
 
 TEST_F(GameObjectUtilTest, LookAtItsOwnPlaceOrWithoutAnObjectLeavesThingsAsTheyWere) {
     GameObject* object = GameObject::Create("looker");
-    TransformPose::Of(*object).localPosition = {1, 2, 0};
+    object->GetTransform()->SetLocalPosition({1, 2, 0});
     GameObjectUtil::LookAt(object, {1, 2, 7});
-    EXPECT_EQ(TransformPose::Of(*object).localRotation, Engine::Quaternion::identity());
+    EXPECT_EQ(object->GetTransform()->localRotation(), Engine::Quaternion::identity());
     EXPECT_NO_THROW(GameObjectUtil::LookAt(nullptr, {1, 1, 0}));
 }
 
