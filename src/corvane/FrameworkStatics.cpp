@@ -10,6 +10,7 @@
 #include "corvane/modules/log/GameFrameworkLog.h"
 #include "corvane/modules/res/AssetManager.h"
 #include "corvane/modules/settings/Settings.h"
+#include "corvane/modules/ui/core/UIModule.h"
 #include "corvane/utils/Utility.h"
 #include "corvane/utils/network/socket/SocketPacketParser.h"
 #include "corvane/utils/network/webhttp/HttpUtil.h"
@@ -36,6 +37,7 @@ void FrameworkStatics::ResetForTests() {
     GameFrameworkLog::ResetForTests();
     Version::ResetForTests();
     Utils::SingleInstanceRegistry::ResetForTests();
+    UIModule::ResetForTests();
     GameEvent::Shutdown();
     RuntimeId::ResetForTests();
     Utils::GameTaskUtil::ResetForTests();

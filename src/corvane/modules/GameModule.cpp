@@ -1,5 +1,7 @@
 #include "corvane/modules/GameModule.h"
 
+#include "corvane/modules/ui/core/UIModule.h"
+
 namespace Corvane {
 
 Engine::ObjRef<RootModule> GameModule::m_Base;
@@ -24,6 +26,10 @@ std::shared_ptr<IResourceModule> GameModule::Resource() {
 
 std::shared_ptr<IAudioModule> GameModule::Audio() {
     return Get(m_Audio);
+}
+
+std::shared_ptr<IUIModule> GameModule::UI() {
+    return UIModule::Instance();
 }
 
 void GameModule::ResetForTests() {

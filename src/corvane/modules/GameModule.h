@@ -5,6 +5,7 @@
 #include "corvane/modules/core/ModuleSystem.h"
 #include "corvane/modules/res/IResourceModule.h"
 #include "corvane/modules/timer/ITimerModule.h"
+#include "corvane/modules/ui/core/IUIModule.h"
 #include "engine/scene/ObjRef.h"
 
 #include <memory>
@@ -20,6 +21,8 @@ public:
     static std::shared_ptr<IResourceModule> Resource();
     static std::shared_ptr<IAudioModule> Audio();
     static std::shared_ptr<ITimerModule> Timer();
+    // The window stack, read anew each time: the first read creates it and binds it to "UIRoot".
+    static std::shared_ptr<IUIModule> UI();
 
     static void ResetForTests();
 
