@@ -9,6 +9,14 @@
 #include "corvane/modules/settings/Settings.h"
 #include "corvane/modules/settings/UpdateSetting.h"
 #include "corvane/modules/timer/TimerModule.h"
+#include "corvane/modules/ui/adapter/CanvasAdapter.h"
+#include "corvane/modules/ui/adapter/FullScreenUIProportional.h"
+#include "corvane/modules/ui/adapter/UIAdapterEdge.h"
+#include "corvane/modules/ui/adapter/UIAdapterModule.h"
+#include "corvane/modules/ui/adapter/UIAdapterScaler.h"
+#include "corvane/modules/ui/adapter/UIFullScreen.h"
+#include "corvane/modules/ui/adapter/UISafeArea.h"
+#include "corvane/modules/ui/adapter/UIThreadArea.h"
 #include "corvane/modules/update/UpdateDriver.h"
 #include "corvane/utils/network/webhttp/HttpMgr.h"
 #include "corvane/utils/task/GameTaskUtil.h"
@@ -34,6 +42,14 @@ std::unique_ptr<Engine::Assembly> BuildFrameworkAssembly() {
     assembly->Add(LightMapInfo::StaticType());
     assembly->Add(RendererInfo::StaticType());
     assembly->Add(AudioModule::StaticType());
+    assembly->Add(UIAdapterModule::StaticType());
+    assembly->Add(CanvasAdapter::StaticType());
+    assembly->Add(UIFullScreen::StaticType());
+    assembly->Add(UISafeArea::StaticType());
+    assembly->Add(UIThreadArea::StaticType());
+    assembly->Add(UIAdapterEdge::StaticType());
+    assembly->Add(UIAdapterScaler::StaticType());
+    assembly->Add(FullScreenUIProportional::StaticType());
     return assembly;
 }
 

@@ -5,10 +5,13 @@
 #include "corvane/modules/ui/core/WindowAttribute.h"
 #include "corvane/modules/ui/res/UIResourceLoader.h"
 #include "engine/async/NextFrameAwaiter.h"
+#include "engine/loop/Screen.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/LayerMask.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Corvane {
 namespace {
@@ -20,6 +23,14 @@ std::shared_ptr<IUIResourceLoader>& Loader() {
 
 // How long an awaited show waits for its panel, in seconds of scaled time.
 constexpr float kAwaitSeconds = 60;
+
+// Toward zero to a whole number; what no int can hold (NaN, infinities, huge values) counts as 0.
+float Truncate(float value) {
+    const float whole = std::trunc(value);
+    const bool fits = whole >= static_cast<float>(std::numeric_limits<int>::min()) &&
+                      whole <= static_cast<float>(std::numeric_limits<int>::max());
+    return fits ? static_cast<float>(static_cast<int>(whole)) : 0.0f;
+}
 
 } // namespace
 
@@ -46,6 +57,52 @@ void UIModule::SetResource(std::shared_ptr<IUIResourceLoader> loader) {
 
 void UIModule::ResetForTests() {
     Loader().reset();
+}
+
+Engine::Rect UIModule::GetSafeAreaRect() {
+    Instance();
+    return Engine::Screen::safeArea();
+}
+
+Engine::Rect UIModule::GetSimulateNotchScreenRect() {
+    const auto width = static_cast<float>(Engine::Screen::width());
+    const auto height = static_cast<float>(Engine::Screen::height());
+    if (Engine::Screen::height() > Engine::Screen::width()) {
+        return {0.0f * width, 0.0418719202f * height, 1.0f * width, 0.903940916f * height};
+    }
+    return {0.0541871935f * width, 0.0560000017f * height, 0.891625643f * width, 0.944000006f * height};
+}
+
+void UIModule::ApplyScreenSafeRect(const Engine::Rect& safeRect) {
+    Engine::Transform* root = Instance()->Root();
+    if (root == nullptr) {
+        return;
+    }
+    const auto* scaler = root->GetGameObject()->GetComponentInParent<Engine::UI::CanvasScaler>(true);
+    if (scaler != nullptr) {
+        ApplyScreenSafeRect(*root, *scaler, safeRect);
+    }
+}
+
+void UIModule::SimulateIPhoneXNotchScreen() {
+    ApplyScreenSafeRect(GetSimulateNotchScreenRect());
+}
+
+void UIModule::ApplyScreenSafeRect(Engine::Transform& root, const Engine::UI::CanvasScaler& canvasScaler,
+                                   const Engine::Rect& safeRect) {
+    auto* layout = dynamic_cast<Engine::RectTransform*>(&root);
+    if (layout == nullptr) {
+        return;
+    }
+    const Engine::Vector2 reference = canvasScaler.referenceResolution();
+    const float kx = reference.x / static_cast<float>(Engine::Screen::width());
+    const float ky = reference.y / static_cast<float>(Engine::Screen::height());
+    const float ox = Truncate(safeRect.x * kx);
+    const float oy = Truncate(safeRect.y * ky);
+    const float sw = Truncate(safeRect.width * kx);
+    const float sh = Truncate(safeRect.height * ky);
+    layout->SetOffsetMin({ox, oy});
+    layout->SetOffsetMax({-((reference.x - sw) - ox), -((reference.y - sh) - oy)});
 }
 
 void UIModule::OnInit() {

@@ -4,7 +4,9 @@
 #include "corvane/modules/ui/core/IUIModule.h"
 #include "corvane/modules/ui/res/IUIResourceLoader.h"
 #include "corvane/utils/singleton/SingleInstance.h"
+#include "engine/loop/Rect.h"
 #include "engine/scene/ObjRef.h"
+#include "engine/ui/CanvasScaler.h"
 
 #include <memory>
 #include <string>
@@ -35,6 +37,19 @@ public:
     static void SetResource(std::shared_ptr<IUIResourceLoader> loader);
     // Forgets the loader (the instance itself goes with the singletons).
     static void ResetForTests();
+
+    // The platform's safe area in pixels; reading it creates the module.
+    static Engine::Rect GetSafeAreaRect();
+    // A notched phone's safe area as fixed fractions of the current screen, in pixels.
+    static Engine::Rect GetSimulateNotchScreenRect();
+    // Fits the instance root to the safe area (pixels) through the canvas scaler on the root or its
+    // nearest ancestor with one; without a root or a scaler nothing happens.
+    static void ApplyScreenSafeRect(const Engine::Rect& safeRect);
+    static void SimulateIPhoneXNotchScreen();
+    // Sets the offsets of root (a rectangle transform; anything else is left alone) that inset it by
+    // the safe area (pixels), measured in the scaler's reference units and cut to whole units.
+    static void ApplyScreenSafeRect(Engine::Transform& root, const Engine::UI::CanvasScaler& canvasScaler,
+                                    const Engine::Rect& safeRect);
 
     Engine::Transform* Root() const override { return m_InstanceRoot.Get(); }
     Engine::Camera* UICamera() const override { return m_UICamera.Get(); }
