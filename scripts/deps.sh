@@ -10,6 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   tzdata
   libsndfile1-dev sox
+  fonts-dejavu-core
 )
 
 missing=()

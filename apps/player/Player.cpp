@@ -10,6 +10,7 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Screen.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/ScreenPicture.h"
 #include "launcher/LauncherTypes.h"
 
 #include <chrono>
@@ -44,6 +45,10 @@ int Player::Run() {
         RunFrames();
     } else {
         RunRealTime();
+    }
+    if (m_Options.screenshot) {
+        Engine::UI::ScreenPicture::WritePng(*m_Options.screenshot);
+        Engine::Console::Log("Wrote the picture of the screen to " + *m_Options.screenshot);
     }
     if (!Engine::Application::IsQuitting()) {
         Engine::Application::Quit();

@@ -63,6 +63,13 @@ expect 1 "Scenes/Launcher.scene.json: the JSON nests deeper than 256 levels" -- 
 expect 1 "Scenes/Launcher.scene.json: not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'" \
   -- --content "$work/huge" --frames 1
 expect 0 "" -- --content "$content" --frames 5 --no-colour
+expect 2 "--screenshot needs a file name" -- --screenshot
+expect 1 "the picture of the screen cannot be written" -- --content "$content" --frames 1 --screenshot "$work/none/x.png"
+expect 0 "" -- --content "$content" --frames 2 --screen 1125x2436 --safe-area 0,102,1125,2202 --screenshot "$work/shot.png"
+if ! head -c 4 "$work/shot.png" | grep -q PNG; then
+  echo "FAILED: --screenshot wrote no PNG"
+  failures=$((failures + 1))
+fi
 
 # The sample content runs the whole start-up road: the logic starts and reports ready.
 "$player" --content "$content" --frames 150 --no-colour --audio-out "$work/mix.wav" >"$work/out" 2>"$work/err" </dev/null
