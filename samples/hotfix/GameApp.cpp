@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include "SampleWindow.h"
 #include "corvane/core/GameEvent.h"
 #include "corvane/modules/GameModule.h"
 #include "corvane/utils/network/webhttp/HttpUtil.h"
@@ -29,6 +30,7 @@ void GameApp::OnReady() {
     Launcher::SceneLauncher::isPrepare = true;
     Engine::Console::Log("GameApp ready");
     PlaySounds();
+    Corvane::GameModule::UI()->ShowUI<SampleWindow>();
     m_Config = std::make_shared<Corvane::Utils::Network::WebRequestResult>(
         Engine::Action<std::vector<std::uint8_t>>(this, &GameApp::OnConfig),
         Engine::Action<int, std::string>(this, &GameApp::OnConfigFailed));

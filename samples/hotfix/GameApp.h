@@ -9,10 +9,10 @@
 // The game logic's entry component, which the start-up loader adds once the logic's library is
 // loaded. This sample only shows that the framework serves the logic: it asks for the timer
 // module, runs a timer, listens to an event, and after about a second of game time tells the
-// launcher that it is ready. Once ready it asks for a configuration over HTTP from a loopback port
-// where nothing listens (the sample starts no server and reaches nothing outside the machine), and
-// logs how the request ended: the HTTP helper's own lines, then the sample's. It also starts a
-// music loop and a click through the audio module.
+// launcher that it is ready. Once ready it shows its window, starts a music loop and a click
+// through the audio module, and asks for a configuration over HTTP from a loopback port where
+// nothing listens (the sample starts no server and reaches nothing outside the machine), then logs
+// how the request ended: the HTTP helper's own lines, then the sample's.
 class GameApp final : public Engine::MonoBehaviour {
     ENGINE_OBJECT(GameApp)
 public:

@@ -74,7 +74,8 @@ fi
 # The sample content runs the whole start-up road: the logic starts and reports ready.
 "$player" --content "$content" --frames 150 --no-colour --audio-out "$work/mix.wav" >"$work/out" 2>"$work/err" </dev/null
 for line in "GameEntry Awake" "GameApp Awake" "GameApp ready" "GameApp plays music 'Assets/Audio/MusicLoop.ogg'" \
-  "GameApp plays the click 'Assets/Audio/Click.wav'" "Wrote 120000 frames of sound to $work/mix.wav"; do
+  "GameApp plays the click 'Assets/Audio/Click.wav'" "Wrote 120000 frames of sound to $work/mix.wav" \
+  "SampleWindow shown: depth 2000, panel (0, 0, 1080, 1920) px"; do
   if ! grep -qF -- "$line" "$work/out"; then
     echo "FAILED: the sample run did not log '$line'; stdout:"
     cat "$work/out" "$work/err"

@@ -13,9 +13,6 @@
 #include "engine/scene/FieldTable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/TextLabel.h"
-#include "engine/ui/UITypes.h"
 #include "support/StaticsFixture.h"
 #include "support/TemporaryFolder.h"
 
@@ -209,19 +206,11 @@ TEST_F(ContentFolderProviderTest, TheSampleContentLoads) {
         std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
     AssetStore::ClearResourceLocators();
     AssetStore::AddResourceLocator(ContentFolderProvider::Create(project / "content"));
-    static Engine::Assembly uiTypes("Engine");
-    Engine::UI::RegisterUITypes(uiTypes);
-    Engine::ComponentRegistry::Register(uiTypes);
 
     const auto welcome = Load<TextAsset>("Assets/Res/Text/Welcome.txt");
     ASSERT_EQ(welcome.Status(), OperationStatus::Succeeded) << welcome.Error();
     EXPECT_EQ(welcome.Result()->text(), "Welcome to Corvane.\nThis text asset is read byte for byte.\n");
-    const auto panel = Load<GameObject>("Assets/UI/SamplePanel.prefab.json");
-    ASSERT_EQ(panel.Status(), OperationStatus::Succeeded) << panel.Error();
-    EXPECT_EQ(panel.Result()->Layer(), 5);
-    EXPECT_EQ(panel.Result()->GetTransform()->Find("Title")->GetComponent<Engine::UI::TextLabel>()->text(),
-              "Sample panel");
-    EXPECT_EQ(panel.Result()->GetTransform()->Find("Progress")->GetComponent<Engine::UI::Image>()->fillAmount(), 0.5f);
+    // The sample panel names framework components: the framework's tests load it.
 }
 
 TEST(ContentPathTest, PlainPathsAreNamesJoinedBySlashes) {
