@@ -92,7 +92,7 @@ TEST_F(TransformPoseTest, ARectangleTransformAddedLaterTakesThePoseAsItsAnchored
     EXPECT_EQ(layout->anchoredPosition(), (Vector2{3, 4}));
 }
 
-TEST_F(TransformPoseTest, SceneFilesSetThePose) {
+TEST_F(TransformPoseTest, SceneFilesSetThePoseAndNameLayers) {
     Assembly types("Engine");
     UI::RegisterUITypes(types);
     ComponentRegistry::Register(types);
@@ -101,6 +101,13 @@ TEST_F(TransformPoseTest, SceneFilesSetThePose) {
                                                   "p.prefab.json");
     EXPECT_EQ(made->GetTransform()->localPosition(), (Vector3{1, 2, 3}));
     EXPECT_EQ(made->GetTransform()->localScale(), (Vector3{2, 2, 2}));
+    EXPECT_EQ(SceneFile::LoadTemplateText(R"({"name": "p", "layer": "UI"})", "p.prefab.json")->Layer(), 5);
+    try {
+        SceneFile::LoadTemplateText(R"({"name": "p", "layer": "Nowhere"})", "p.prefab.json");
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "p.prefab.json: p: no layer is named 'Nowhere'");
+    }
     EXPECT_THROW(SceneFile::LoadTemplateText(R"({"name": "p", "components": [{"type": "Engine.Transform",
         "fields": {"m_LocalPosition": [1, 2]}}]})",
                                              "p.prefab.json"),

@@ -314,6 +314,19 @@ TEST_F(UIModuleTest, AnAwaitedShowYieldsTheWindowOnceItsPanelCameOrAfterSixtySec
     EXPECT_NE(Window<WinC>(), nullptr) << "it stays in the stack";
 }
 
+TEST_F(UIModuleTest, WhileTimeStandsStillNeitherAnAwaitedShowNorADelayedCloseEnds) {
+    Engine::Time::SetTimeScale(0);
+    auto never = module->ShowUIAsyncAwait<WinC>();
+    module->ShowUI<WinA>();
+    module->HideUI<WinA>();
+    for (int i = 0; i < 100; ++i) {
+        Frame(1);
+    }
+    EXPECT_FALSE(never.IsCompleted());
+    EXPECT_NE(Window<WinA>(), nullptr);
+    Engine::Time::SetTimeScale(1);
+}
+
 TEST_F(UIModuleTest, FailedPanelsLeaveTheWindowUnpreparedAndSayWhy) {
     Engine::ConsoleCapture console;
     loader->AddFailure("T");
