@@ -40,8 +40,8 @@ protected:
     void OnSetVisible(bool visible) override { Note(visible ? "OnSetVisible true" : "OnSetVisible false"); }
 
 private:
-    void Note(const std::string& hook) { HookLog().push_back(m_ShortNameForLog() + "." + hook); }
-    std::string m_ShortNameForLog() const { return WindowName().substr(WindowName().rfind('.') + 1); }
+    void Note(const std::string& hook) { HookLog().push_back(ShortName() + "." + hook); }
+    std::string ShortName() const { return WindowName().substr(WindowName().rfind('.') + 1); }
 };
 
 // Panels from templates built in code: blocking loads answer at once; awaited loads answer when the
