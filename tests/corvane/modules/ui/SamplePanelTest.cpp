@@ -5,6 +5,7 @@
 #include "corvane/modules/ui/res/UIResourceLoader.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFolderProvider.h"
+#include "engine/base/Console.h"
 #include "engine/loop/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -14,8 +15,10 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UITypes.h"
 #include "support/NearlyEqual.h"
+#include "support/TemporaryFolder.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,42 @@ TEST_F(SamplePanelTest, TheSamplePanelOpensAsAWindowWithItsSafeAreaAndAButton) {
     module->HideUI<Sample>();
     EXPECT_EQ(Engine::UI::PointerInput::Click({place.x + place.width * 0.5f, place.y + place.height * 0.5f}), nullptr)
         << "a hidden window takes no clicks";
+}
+
+class Broken final : public Corvane::UIWindow {
+    ENGINE_TYPE(Broken)
+};
+ENGINE_DEFINE_TYPE(Broken,
+                   Engine::Type::Class<Broken>("Tests.UI", "Broken")
+                       .Base<Corvane::UIWindow>()
+                       .Creates<Corvane::UIWindow>()
+                       .Attribute(Corvane::WindowAttribute(Corvane::UILayer::UI, "Assets/UI/Broken.prefab.json")))
+
+class Missing final : public Corvane::UIWindow {
+    ENGINE_TYPE(Missing)
+};
+ENGINE_DEFINE_TYPE(Missing,
+                   Engine::Type::Class<Missing>("Tests.UI", "Missing")
+                       .Base<Corvane::UIWindow>()
+                       .Creates<Corvane::UIWindow>()
+                       .Attribute(Corvane::WindowAttribute(Corvane::UILayer::UI, "Assets/UI/None.prefab.json")))
+
+TEST_F(SamplePanelTest, AMalformedOrMissingPanelFileLeavesTheWindowUnpreparedAndSaysWhy) {
+    Testing::TemporaryFolder content;
+    std::filesystem::create_directories(content.Path() / "Assets/UI");
+    std::ofstream(content.Path() / "Assets/UI/Broken.prefab.json") << R"({"name": "Broken", "components": [)";
+    Engine::AssetStore::AddResourceLocator(Engine::ContentFolderProvider::Create(content.Path()));
+    Engine::ConsoleCapture console;
+    module->ShowUI<Broken>();
+    module->ShowUIAsync<Missing>();
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+    }
+    EXPECT_TRUE(console.Contains("Failed to load GameObject at Assets/UI/Broken.prefab.json."));
+    EXPECT_TRUE(console.Contains("Failed to load GameObject at Assets/UI/None.prefab.json."));
+    EXPECT_FALSE(Window<Broken>()->IsPrepare());
+    EXPECT_FALSE(Window<Missing>()->IsPrepare());
+    EXPECT_EQ(module->Root()->ChildCount(), 0) << "nothing half-made under the root";
 }
 
 } // namespace
