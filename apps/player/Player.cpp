@@ -14,6 +14,7 @@
 #include "launcher/LauncherTypes.h"
 
 #include <chrono>
+#include <exception>
 #include <thread>
 
 namespace Player {
@@ -46,9 +47,16 @@ int Player::Run() {
     } else {
         RunRealTime();
     }
+    // A picture that cannot be written still lets the app quit before the failure is reported, so
+    // the scene is taken down in order rather than by the process's exit.
+    std::exception_ptr pictureFailure;
     if (m_Options.screenshot) {
-        Engine::UI::ScreenPicture::WritePng(*m_Options.screenshot);
-        Engine::Console::Log("Wrote the picture of the screen to " + *m_Options.screenshot);
+        try {
+            Engine::UI::ScreenPicture::WritePng(*m_Options.screenshot);
+            Engine::Console::Log("Wrote the picture of the screen to " + *m_Options.screenshot);
+        } catch (const Engine::IOException&) {
+            pictureFailure = std::current_exception();
+        }
     }
     if (!Engine::Application::IsQuitting()) {
         Engine::Application::Quit();
@@ -58,10 +66,13 @@ int Player::Run() {
         m_AudioOut->Close();
         Engine::Console::Log("Wrote " + std::to_string(m_AudioOut->FramesWritten()) + " frames of sound to " +
                              *m_Options.audioOut);
-        if (m_AudioOutFailed) {
-            // A recording cut short is not a successful run.
-            return 1;
-        }
+    }
+    if (pictureFailure) {
+        std::rethrow_exception(pictureFailure);
+    }
+    if (m_AudioOutFailed) {
+        // A recording cut short is not a successful run.
+        return 1;
     }
     return 0;
 }
