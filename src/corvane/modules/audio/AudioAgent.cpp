@@ -7,8 +7,8 @@
 #include "corvane/utils/Utility.h"
 #include "engine/assets/AssetHandleAwaiter.h"
 #include "engine/base/Console.h"
-#include "engine/render/TransformPose.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -266,15 +266,11 @@ float AudioAgent::Length() const noexcept {
 }
 
 Engine::Vector3 AudioAgent::Position() const {
-    return Engine::TransformPose::Of(*m_Transform->GetGameObject()).Position();
+    return m_Transform->position();
 }
 
 void AudioAgent::SetPosition(const Engine::Vector3& position) {
-    Engine::TransformPose& pose = Engine::TransformPose::Of(*m_Transform->GetGameObject());
-    // Moved by the difference: exact while the parents are neither turned nor scaled, and the
-    // module's own objects never are.
-    const Engine::Vector3 now = pose.Position();
-    pose.localPosition = pose.localPosition + (position - now);
+    m_Transform->SetPosition(position);
 }
 
 bool AudioAgent::IsLoop() const noexcept {
