@@ -1,5 +1,7 @@
 #include "engine/StaticsRegistry.h"
 
+#include "engine/android/NativeClassRegistry.h"
+#include "engine/android/SimulatedDevice.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Resources.h"
 #include "engine/async/DestroyTokens.h"
@@ -9,6 +11,7 @@
 #include "engine/hotupdate/AppDomain.h"
 #include "engine/hotupdate/RuntimeApi.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SystemInfo.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/web/WebTransfers.h"
@@ -41,6 +44,10 @@ void ResetEngine() {
     HotUpdate::RuntimeApi::ResetForTests();
     SystemInfo::ResetForTests();
     WebTransfers::ResetForTests();
+    // The device's thread stops before its classes go.
+    SimulatedDevice::ResetForTests();
+    NativeClassRegistry::ResetForTests();
+    PlayerPrefs::ResetForTests();
 }
 
 } // namespace
