@@ -11,6 +11,8 @@
 #include "corvane/modules/res/AssetManager.h"
 #include "corvane/modules/settings/Settings.h"
 #include "corvane/modules/ui/core/UIModule.h"
+#include "corvane/sdk/common/NativeConfig.h"
+#include "corvane/sdk/common/SdkRegistrations.h"
 #include "corvane/utils/Utility.h"
 #include "corvane/utils/network/socket/SocketPacketParser.h"
 #include "corvane/utils/network/webhttp/HttpUtil.h"
@@ -43,6 +45,8 @@ void FrameworkStatics::ResetForTests() {
     Utils::GameTaskUtil::ResetForTests();
     Utils::Network::SocketPacketParser::ResetForTests();
     Utils::Network::HttpUtil::ResetForTests();
+    SDK::NativeConfig::ResetForTests();
+    SDK::SdkRegistrations::ResetForTests();
 }
 
 } // namespace Corvane
