@@ -13,6 +13,7 @@
 #include "corvane/modules/ui/core/UIModule.h"
 #include "corvane/sdk/common/NativeConfig.h"
 #include "corvane/sdk/common/SdkRegistrations.h"
+#include "corvane/sdk/nativetool/NativeToolMgr.h"
 #include "corvane/utils/Utility.h"
 #include "corvane/utils/network/socket/SocketPacketParser.h"
 #include "corvane/utils/network/webhttp/HttpUtil.h"
@@ -47,6 +48,7 @@ void FrameworkStatics::ResetForTests() {
     Utils::Network::HttpUtil::ResetForTests();
     SDK::NativeConfig::ResetForTests();
     SDK::SdkRegistrations::ResetForTests();
+    SDK::NativeTool::NativeToolMgr::ResetForTests();
 }
 
 } // namespace Corvane
