@@ -11,8 +11,12 @@
 #include "corvane/modules/res/AssetManager.h"
 #include "corvane/modules/settings/Settings.h"
 #include "corvane/modules/ui/core/UIModule.h"
+#include "corvane/sdk/ad/AdMgr.h"
 #include "corvane/sdk/common/NativeConfig.h"
+#include "corvane/sdk/common/NativeMgr.h"
+#include "corvane/sdk/common/NativeReceiver.h"
 #include "corvane/sdk/common/SdkRegistrations.h"
+#include "corvane/sdk/login/LoginMgr.h"
 #include "corvane/sdk/nativetool/NativeToolMgr.h"
 #include "corvane/utils/Utility.h"
 #include "corvane/utils/network/socket/SocketPacketParser.h"
@@ -49,6 +53,10 @@ void FrameworkStatics::ResetForTests() {
     SDK::NativeConfig::ResetForTests();
     SDK::SdkRegistrations::ResetForTests();
     SDK::NativeTool::NativeToolMgr::ResetForTests();
+    SDK::Common::NativeMgr::ResetForTests();
+    SDK::Common::NativeReceiver::ResetForTests();
+    SDK::Ad::AdMgr::ResetForTests();
+    SDK::Login::LoginMgr::ResetForTests();
 }
 
 } // namespace Corvane

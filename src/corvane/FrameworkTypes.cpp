@@ -18,6 +18,7 @@
 #include "corvane/modules/ui/adapter/UISafeArea.h"
 #include "corvane/modules/ui/adapter/UIThreadArea.h"
 #include "corvane/modules/update/UpdateDriver.h"
+#include "corvane/sdk/common/NativeReceiver.h"
 #include "corvane/utils/network/webhttp/HttpMgr.h"
 #include "corvane/utils/task/GameTaskUtil.h"
 
@@ -50,6 +51,7 @@ std::unique_ptr<Engine::Assembly> BuildFrameworkAssembly() {
     assembly->Add(UIAdapterEdge::StaticType());
     assembly->Add(UIAdapterScaler::StaticType());
     assembly->Add(FullScreenUIProportional::StaticType());
+    assembly->Add(SDK::Common::NativeReceiver::StaticType());
     return assembly;
 }
 
