@@ -1,5 +1,7 @@
 #include "Player.h"
 
+#include "engine/android/DeviceProfile.h"
+#include "engine/android/SimulatedDevice.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFolderProvider.h"
 #include "engine/assets/Resources.h"
@@ -15,6 +17,7 @@
 
 #include <chrono>
 #include <exception>
+#include <filesystem>
 #include <thread>
 
 namespace Player {
@@ -29,15 +32,17 @@ void Player::RequestStop() noexcept {
 
 int Player::Run() {
     Launcher::RegisterSceneTypes();
+    Engine::Application::SetDataPath((m_Content.Root() / "Assets").generic_string());
+    Engine::AssetStore::AddResourceLocator(Engine::ContentFolderProvider::Create(m_Content.Root()));
+    Engine::Resources::SetFolder(m_Content.Root() / "Resources");
+    InstallDevice();
+    // After the device profile: a screen given on the command line wins over the phone's own.
     if (m_Options.screenWidth && m_Options.screenHeight) {
         Engine::Screen::SetResolution(*m_Options.screenWidth, *m_Options.screenHeight);
     }
     if (m_Options.safeArea) {
         Engine::Screen::SetSafeArea(*m_Options.safeArea);
     }
-    Engine::Application::SetDataPath((m_Content.Root() / "Assets").generic_string());
-    Engine::AssetStore::AddResourceLocator(Engine::ContentFolderProvider::Create(m_Content.Root()));
-    Engine::Resources::SetFolder(m_Content.Root() / "Resources");
     Engine::SceneFile::SetAssetResolver([this](const std::string& path) { return m_Content.LoadAsset(path); });
     OpenAudioOut();
     Engine::SceneFile::Load(m_Content.Resolve(m_Options.scene));
@@ -95,6 +100,22 @@ void Player::OpenAudioOut() {
             Engine::Console::LogError(error.Message() + " The rest of the run's sound is not written.");
         }
     });
+}
+
+// The phone the native side simulates. A profile asked for that is missing or malformed stops the player.
+void Player::InstallDevice() {
+    const std::filesystem::path path = m_Content.Resolve(m_Options.device.value_or(PlayerOptions::kDefaultDevice));
+    if (!m_Options.device && !std::filesystem::exists(path)) {
+        return;
+    }
+    Engine::DeviceProfile profile = Engine::DeviceProfile::Load(path.string());
+    if (profile.screen) {
+        Engine::Screen::SetResolution(profile.screen->width, profile.screen->height);
+    }
+    if (profile.safeArea) {
+        Engine::Screen::SetSafeArea(*profile.safeArea);
+    }
+    Engine::SimulatedDevice::Install(std::move(profile));
 }
 
 float Player::FrameSeconds() {

@@ -21,6 +21,7 @@ public:
     static void RequestStop() noexcept;
 
 private:
+    void InstallDevice();
     void RunFrames();
     void RunRealTime();
     static float FrameSeconds();

@@ -73,11 +73,13 @@ std::optional<OptionsError> CheckSafeArea(const PlayerOptions& options) {
 } // namespace
 
 std::string Usage() {
-    return "usage: corvane-player [--content DIR] [--scene FILE] [--frames N | --seconds S] [--screen WxH]\n"
-           "                      [--safe-area X,Y,W,H] [--screenshot FILE.png] [--audio-out FILE.wav]\n"
-           "                      [--no-colour]\n"
+    return "usage: corvane-player [--content DIR] [--scene FILE] [--device FILE] [--frames N | --seconds S]\n"
+           "                      [--screen WxH] [--safe-area X,Y,W,H] [--screenshot FILE.png]\n"
+           "                      [--audio-out FILE.wav] [--no-colour]\n"
            "  --content DIR   content folder (default: the build's copy of content/)\n"
            "  --scene FILE    scene file under the content folder (default: Scenes/Launcher.scene.json)\n"
+           "  --device FILE   simulated phone profile under the content folder (default: Devices/SamplePhone.json if "
+           "there)\n"
            "  --frames N      run N frames as fast as possible, then exit\n"
            "  --seconds S     run in real time for S seconds, then exit\n"
            "  --audio-out F   write the sound mix (48 kHz stereo) to the WAV file F\n"
@@ -103,12 +105,16 @@ std::variant<PlayerOptions, OptionsError> ParseOptions(int argc, const char* con
             options.help = true;
         } else if (arg == "--no-colour" || arg == "--no-color") {
             options.colours = false;
-        } else if (arg == "--content" || arg == "--scene") {
+        } else if (arg == "--content" || arg == "--scene" || arg == "--device") {
             const auto value = next();
             if (!value || value->empty()) {
                 return OptionsError{std::string(arg) + " needs a path"};
             }
-            (arg == "--content" ? options.contentFolder : options.scene) = std::string(*value);
+            if (arg == "--device") {
+                options.device = std::string(*value);
+            } else {
+                (arg == "--content" ? options.contentFolder : options.scene) = std::string(*value);
+            }
         } else if (arg == "--audio-out") {
             const auto value = next();
             if (!value || value->empty()) {

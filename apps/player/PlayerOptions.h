@@ -10,9 +10,14 @@ namespace Player {
 
 // What the command line asks of the player.
 struct PlayerOptions {
+    static constexpr const char* kDefaultDevice = "Devices/SamplePhone.json";
+
     std::string contentFolder = CORVANE_DEFAULT_CONTENT_FOLDER;
     // Relative to the content folder.
     std::string scene = "Scenes/Launcher.scene.json";
+    // The simulated phone's profile, relative to the content folder. Without one the player takes
+    // kDefaultDevice when the content folder has it, else runs with no native side at all.
+    std::optional<std::string> device;
     std::optional<long> frames;
     std::optional<double> seconds;
     // Where the mix is written as a WAV file; without it the mix goes nowhere.

@@ -3,6 +3,9 @@
 #include "SampleWindow.h"
 #include "corvane/core/GameEvent.h"
 #include "corvane/modules/GameModule.h"
+#include "corvane/sdk/common/NativeInitConfig.h"
+#include "corvane/sdk/common/NativeMgr.h"
+#include "corvane/sdk/nativetool/NativeToolMgr.h"
 #include "corvane/utils/network/webhttp/HttpUtil.h"
 #include "engine/base/Console.h"
 #include "launcher/SceneLauncher.h"
@@ -35,6 +38,16 @@ void GameApp::OnReady() {
         Engine::Action<std::vector<std::uint8_t>>(this, &GameApp::OnConfig),
         Engine::Action<int, std::string>(this, &GameApp::OnConfigFailed));
     Corvane::Utils::Network::HttpUtil::GetConfig(kConfigUrl, m_Config);
+    StartNativeSdk();
+}
+
+void GameApp::StartNativeSdk() {
+    auto config = std::make_shared<SDK::NativeInitConfig>();
+    config->APP_NAME = "Corvane sample";
+    SDK::Common::NativeMgr::DoInjectConfig(config);
+    SDK::Common::NativeMgr::Init();
+    SDK::NativeTool::NativeToolMgr& tools = SDK::NativeTool::NativeToolMgr::INSTANCE();
+    Engine::Console::Log("GameApp device: " + tools.GetDevicesId() + ", country " + tools.GetCountryCode());
 }
 
 void GameApp::OnConfig(std::vector<std::uint8_t> body) {

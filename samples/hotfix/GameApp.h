@@ -12,7 +12,8 @@
 // launcher that it is ready. Once ready it shows its window, starts a music loop and a click
 // through the audio module, and asks for a configuration over HTTP from a loopback port where
 // nothing listens (the sample starts no server and reaches nothing outside the machine), then logs
-// how the request ended: the HTTP helper's own lines, then the sample's.
+// how the request ended: the HTTP helper's own lines, then the sample's. It also starts the native
+// SDK with a small initialisation record and logs the device id and country of the phone.
 class GameApp final : public Engine::MonoBehaviour {
     ENGINE_OBJECT(GameApp)
 public:
@@ -33,6 +34,7 @@ private:
     void OnConfig(std::vector<std::uint8_t> body);
     void OnConfigFailed(int code, std::string error);
     void PlaySounds();
+    void StartNativeSdk();
 
     int m_PrepareTimer = 0;
     std::shared_ptr<Corvane::Utils::Network::WebRequestResult> m_Config;

@@ -22,7 +22,8 @@ expect() {
   fi
 }
 
-mkdir -p "$work/broken/Scenes" "$work/unknown/Scenes"
+mkdir -p "$work/broken/Scenes" "$work/unknown/Scenes" "$work/phone"
+echo '{ "versionCode": "three" }' >"$work/phone/bad.json"
 echo '{ "name": "Broken", "objects": [ ' >"$work/broken/Scenes/Launcher.scene.json"
 echo '{ "name": "X", "objects": [ { "name": "A", "components": [ { "type": "No.Such" } ] } ] }' \
   >"$work/unknown/Scenes/Launcher.scene.json"
@@ -62,6 +63,8 @@ expect 1 "the file cannot be read: it is a directory, not a regular file" -- --c
 expect 1 "Scenes/Launcher.scene.json: the JSON nests deeper than 256 levels" -- --content "$work/deep" --frames 1
 expect 1 "Scenes/Launcher.scene.json: not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'" \
   -- --content "$work/huge" --frames 1
+expect 1 "Device profile" -- --content "$content" --device Devices/None.json --frames 1
+expect 1 "'versionCode' must be a 32-bit whole number" -- --content "$work/phone" --device bad.json --frames 1
 expect 0 "" -- --content "$content" --frames 5 --no-colour
 expect 2 "--screenshot needs a file name" -- --screenshot
 expect 1 "the picture of the screen cannot be written" -- --content "$content" --frames 1 --screenshot "$work/none/x.png"
@@ -75,7 +78,8 @@ fi
 "$player" --content "$content" --frames 150 --no-colour --audio-out "$work/mix.wav" >"$work/out" 2>"$work/err" </dev/null
 for line in "GameEntry Awake" "GameApp Awake" "GameApp ready" "GameApp plays music 'Assets/Audio/MusicLoop.ogg'" \
   "GameApp plays the click 'Assets/Audio/Click.wav'" "Wrote 120000 frames of sound to $work/mix.wav" \
-  "SampleWindow shown: depth 2000, panel (0, 0, 1080, 1920) px"; do
+  "SampleWindow shown: depth 2000, panel (0, 0, 1080, 1920) px" "NativeMgr Init" \
+  "GameApp device: sample-device-0001, country US"; do
   if ! grep -qF -- "$line" "$work/out"; then
     echo "FAILED: the sample run did not log '$line'; stdout:"
     cat "$work/out" "$work/err"
