@@ -104,7 +104,7 @@ void NativeReceiver::OnLoginCallBack(const std::vector<std::string_view>& msgLis
         return;
     }
     auto record = Corvane::Utils::JsonUtil::ToObject<std::shared_ptr<Login::SignCallBackMsg>>(
-        std::string(msgList[1]), false, [](std::string_view text) { return SecretMask::MaskToken(text); });
+        std::string(msgList[1]), false, [](std::string_view text) { return LoggedText(text); });
     Login::LoginMgr::OnNativeCallBack(std::move(record));
 }
 

@@ -13,7 +13,8 @@ namespace SDK::Common {
 // "NativeReceiver", are moved to the main-thread queue and handled there in arrival order. A message
 // is fields joined by "%" (no escape), the first field its tag: "YAdMsg" goes to AdMgr::OnAdEvent,
 // "YLoginMsg" to LoginMgr::OnNativeCallBack, "YAntiMsg" only to the receipt line; any other tag is
-// logged and dropped. Log lines show a message with its tokens masked and cut to kLoggedBytes.
+// logged and dropped. Log lines, the JSON helper's error line for a sign-in payload included, show a
+// message with its tokens masked, cut to kLoggedBytes and made well-formed UTF-8.
 class NativeReceiver final : public Engine::MonoBehaviour {
     ENGINE_OBJECT(NativeReceiver)
 

@@ -5,6 +5,7 @@
 #include "corvane/sdk/login/LoginMgr.h"
 #include "engine/android/SimulatedDevice.h"
 #include "engine/base/Console.h"
+#include "engine/io/Utf8.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
 #include "support/StaticsFixture.h"
@@ -171,6 +172,16 @@ TEST_F(NativeReceiverTest, HugeAndInvalidTextsAreHandledWholeAndLoggedCutAndWell
     EXPECT_THAT(adEvents, ElementsAre("\xff\xfe|\xc3|p|")) << "fields pass unchanged";
     EXPECT_THAT(console.Texts(Engine::LogType::Warning),
                 ElementsAre(kReceipt + "YAdMsg%\xEF\xBF\xBD\xEF\xBF\xBD%\xEF\xBF\xBD%p"));
+
+    // The JSON helper's error line for a sign-in payload is masked, cut and well-formed too.
+    console.Clear();
+    Deliver("YLoginMsg%\xff{\"token\":\"t-secret\"" + place);
+    ASSERT_EQ(console.Texts(Engine::LogType::Error).size(), 1U);
+    const std::string error = console.Texts(Engine::LogType::Error)[0];
+    EXPECT_EQ(Engine::Utf8::Sanitize(error), error);
+    EXPECT_THAT(error, HasSubstr("content:[\xEF\xBF\xBD{\"token\":\"******\"ppp"));
+    EXPECT_THAT(error, HasSubstr("... (100018 bytes)]"));
+    EXPECT_LT(error.size(), 2 * NativeReceiver::kLoggedBytes);
 }
 
 TEST_F(NativeReceiverTest, MessagesFromTheDevicesThreadDuringFramesAreHandledInOrderOnTheMainThread) {
