@@ -1,20 +1,18 @@
 #include "engine/android/DeviceProfile.h"
 
 #include "engine/base/Exception.h"
+#include "engine/io/JsonReader.h"
 
 #include <fstream>
 #include <limits>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 namespace Engine {
 namespace {
 
-using Json = nlohmann::json;
-
-// The profile is a flat record; anything nested deeper than this is not one.
-constexpr int kMaxDepth = 8;
+std::string SourceName(std::string_view source) {
+    return "Device profile " + std::string(source);
+}
 
 class ProfileReader {
 public:
@@ -71,8 +69,8 @@ public:
 
     void Require(bool ok, std::string_view name, std::string_view kind) const {
         if (!ok) {
-            throw FormatException("Device profile " + std::string(m_Source) + ": '" + std::string(name) + "' must be " +
-                                  std::string(kind) + ".");
+            throw FormatException(SourceName(m_Source) + ": '" + std::string(name) + "' must be " + std::string(kind) +
+                                  ".");
         }
     }
 
@@ -81,27 +79,12 @@ private:
     std::string_view m_Source;
 };
 
-Json ParseBounded(std::string_view text, std::string_view source) {
-    const auto withinDepth = [source](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) {
-            throw FormatException("Device profile " + std::string(source) + " nests deeper than " +
-                                  std::to_string(kMaxDepth) + " levels.");
-        }
-        return true;
-    };
-    try {
-        return Json::parse(text, withinDepth);
-    } catch (const Json::exception& error) {
-        throw FormatException("Device profile " + std::string(source) + " is not valid JSON: " + error.what());
-    }
-}
-
 } // namespace
 
 DeviceProfile DeviceProfile::Parse(std::string_view text, std::string_view source) {
-    const Json json = ParseBounded(text, source);
+    const Json json = JsonReader::Parse(text, SourceName(source));
     if (!json.is_object()) {
-        throw FormatException("Device profile " + std::string(source) + " must be a JSON object.");
+        throw FormatException(SourceName(source) + ": not a JSON object.");
     }
     const ProfileReader reader(json, source);
     DeviceProfile profile;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/Exception.h"
+#include "engine/io/JsonReader.h"
 #include "engine/loop/Application.h"
 
 #include <cstdio>
@@ -11,12 +12,9 @@
 #include <optional>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 namespace Engine {
 namespace {
 
-using Json = nlohmann::json;
 using Values = std::map<std::string, std::string, std::less<>>;
 
 struct Store {

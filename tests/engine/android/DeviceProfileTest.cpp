@@ -43,9 +43,9 @@ TEST(DeviceProfileTest, MalformedProfilesRaiseAFormatErrorNamingTheSourceAndWhat
         std::string error;
     };
     const Case cases[] = {
-        {"", "is not valid JSON"},
-        {"{\"deviceId\":", "is not valid JSON"},
-        {"[1]", "must be a JSON object"},
+        {"", ": not valid JSON: "},
+        {"{\"deviceId\":", ": not valid JSON: "},
+        {"[1]", ": not a JSON object."},
         {R"({"versionCode":"7"})", "'versionCode' must be a 32-bit whole number"},
         {R"({"versionCode":4294967296})", "'versionCode' must be a 32-bit whole number"},
         {R"({"notch":1})", "'notch' must be a boolean"},
@@ -53,7 +53,7 @@ TEST(DeviceProfileTest, MalformedProfilesRaiseAFormatErrorNamingTheSourceAndWhat
         {R"({"screen":{"width":0,"height":10}})", "'screen' must be a positive width and height"},
         {R"({"safeArea":[]})", "'safeArea' must be an object"},
         {R"({"messagesAfterInit":["a",1]})", "'messagesAfterInit' must be a text"},
-        {std::string(100, '[') + std::string(100, ']'), "nests deeper than 8 levels"},
+        {std::string(300, '[') + std::string(300, ']'), ": the JSON nests deeper than 256 levels"},
     };
     for (const Case& c : cases) {
         try {

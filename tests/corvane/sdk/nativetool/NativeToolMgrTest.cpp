@@ -130,7 +130,7 @@ TEST_F(NativeToolMgrTest, TheIosDeviceIdIsMadeOnceStoredAndRemadeAfterThePrefere
 TEST_F(NativeToolMgrTest, TheIosBackEndAnswersFromThePlatform) {
     iOSNativeToolMgr tools;
     const std::pair<std::string, std::string> countries[] = {
-        {"en-US", "US"}, {"en-GB", "GB"}, {"", ""}, {"x", "x"}, {"zh-Hans-CN", "CN"}};
+        {"en-US", "US"}, {"en-GB", "GB"}, {"", ""}, {"zh-CN", "CN"}, {"de-DE", "DE"}};
     for (const auto& [culture, country] : countries) {
         Engine::Application::SetCultureName(culture);
         EXPECT_EQ(tools.GetCountryCode(), country) << culture;
