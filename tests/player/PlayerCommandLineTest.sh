@@ -78,7 +78,7 @@ fi
 "$player" --content "$content" --frames 150 --no-colour --audio-out "$work/mix.wav" >"$work/out" 2>"$work/err" </dev/null
 for line in "GameEntry Awake" "GameApp Awake" "GameApp ready" "GameApp plays music 'Assets/Audio/MusicLoop.ogg'" \
   "GameApp plays the click 'Assets/Audio/Click.wav'" "Wrote 120000 frames of sound to $work/mix.wav" \
-  "SampleWindow shown: depth 2000, panel (0, 0, 1080, 1920) px" "NativeMgr Init" \
+  "SampleWindow shown: depth 2000, panel (0, 53.280003, 1080, 2216.16) px on a 1080x2340 screen" "NativeMgr Init" \
   "GameApp device: sample-device-0001, country US"; do
   if ! grep -qF -- "$line" "$work/out"; then
     echo "FAILED: the sample run did not log '$line'; stdout:"
