@@ -223,8 +223,15 @@ EventArgument EventArgument::Of(const T& value, ConvertedShared* converted) {
 
 // The general callback type: a listener of any parameter list, equal to another when both call the
 // same function bound to the same object (the key of the Engine::Delegate it was made from).
+//
+// A send reaches a listener through one indirect call: the listener keeps, beside its shared
+// record, the delegate's own erased thunk and the delegate's address, and remembers the last list
+// of declared types it fitted exactly, so that the common case costs one comparison and that call.
 class AnyDelegate {
 public:
+    // The most parameters a listener takes, and so the most arguments that can reach one.
+    static constexpr std::size_t kMaxArguments = 6;
+
     AnyDelegate() = default;
     AnyDelegate(std::nullptr_t) {}
 
@@ -232,9 +239,22 @@ public:
     AnyDelegate(Engine::Action<Args...> handler) {
         static_assert((EventDetail::kIsListenerParameter<Args> && ...),
                       "listener parameters are taken by value or by const reference, text as std::string");
-        if (handler) {
-            m_Callable = std::make_shared<const Typed<Args...>>(std::move(handler));
+        static_assert(sizeof...(Args) <= kMaxArguments, "a listener takes at most six parameters");
+        if (!handler) {
+            return;
         }
+        auto typed = std::make_shared<const Typed<Args...>>(std::move(handler));
+        // A parameter whose EventValue is not its own decayed type (a std::string_view, read from a
+        // std::string) needs the listener's own conversion first.
+        if constexpr ((std::is_same_v<EventValue<Args>, std::decay_t<Args>> && ...)) {
+            m_Exact = typed->handler.ErasedThunk();
+            m_Self = &typed->handler;
+        }
+        if (m_Exact == nullptr) {
+            m_Exact = &Typed<Args...>::CallErased;
+            m_Self = typed.get();
+        }
+        m_Callable = std::move(typed);
     }
 
     explicit operator bool() const noexcept { return m_Callable != nullptr; }
@@ -248,29 +268,30 @@ public:
     // conversions. A send that names its list of types (kEventSignature) is told apart by one
     // comparison once the listener has fitted that list before.
     bool TryInvoke(std::span<const EventArgument> arguments, const void* signature = nullptr) const {
-        if (!m_Callable) {
+        if (arguments.size() > kMaxArguments) {
             return false;
         }
-        if (signature != nullptr && m_Callable->fitted == signature) {
-            m_Callable->InvokeExact(arguments);
+        return TryInvoke(arguments, ValuesOf(arguments).data(), signature);
+    }
+
+    // The address of each argument's value, for the form below (at most kMaxArguments arguments).
+    using ArgumentValues = std::array<const void*, kMaxArguments>;
+    static ArgumentValues ValuesOf(std::span<const EventArgument> arguments) {
+        ArgumentValues values{};
+        for (std::size_t i = 0; i < arguments.size() && i < kMaxArguments; ++i) {
+            values[i] = arguments[i].value;
+        }
+        return values;
+    }
+
+    // The same, with the address of each argument's value given beside the arguments (a send
+    // gathers them once for all of its listeners).
+    bool TryInvoke(std::span<const EventArgument> arguments, const void* const* values, const void* signature) const {
+        if (signature != nullptr && m_Fitted == signature) {
+            m_Exact(m_Self, values);
             return true;
         }
-        if (signature != nullptr && m_Callable->converted == signature) {
-            return m_Callable->TryConvert(arguments);
-        }
-        if (m_Callable->parameterCount != arguments.size()) {
-            return false;
-        }
-        if (!FitsExactly(arguments)) {
-            const bool called = m_Callable->TryConvert(arguments);
-            if (called) {
-                m_Callable->converted = signature;
-            }
-            return called;
-        }
-        m_Callable->fitted = signature;
-        m_Callable->InvokeExact(arguments);
-        return true;
+        return TryFit(arguments, values, signature);
     }
 
     friend bool operator==(const AnyDelegate& a, const AnyDelegate& b) noexcept {
@@ -281,11 +302,12 @@ public:
     }
 
 private:
+    using ErasedCall = Engine::Action<>::ErasedCall;
+
     struct Callable {
         Callable(Engine::DelegateKey k, std::size_t count, const std::type_info* const* types)
             : key(k), parameterCount(count), signature(types) {}
         virtual ~Callable() = default;
-        virtual void InvokeExact(std::span<const EventArgument> arguments) const = 0;
         virtual bool TryConvert(std::span<const EventArgument> arguments) const = 0;
         virtual bool Expired() const = 0;
 
@@ -293,11 +315,30 @@ private:
         const std::size_t parameterCount;
         // The declared type of each parameter's EventValue.
         const std::type_info* const* const signature;
-        // The last lists of declared types that fitted exactly, and through conversions (the bus is
-        // used on the main thread).
-        mutable const void* fitted = nullptr;
-        mutable const void* converted = nullptr;
     };
+
+    // Every send but a repeat of the last exactly fitted list of types.
+    bool TryFit(std::span<const EventArgument> arguments, const void* const* values, const void* signature) const {
+        if (!m_Callable) {
+            return false;
+        }
+        if (signature != nullptr && m_Converted == signature) {
+            return m_Callable->TryConvert(arguments);
+        }
+        if (m_Callable->parameterCount != arguments.size()) {
+            return false;
+        }
+        if (!FitsExactly(arguments)) {
+            const bool called = m_Callable->TryConvert(arguments);
+            if (called) {
+                m_Converted = signature;
+            }
+            return called;
+        }
+        m_Fitted = signature;
+        m_Exact(m_Self, values);
+        return true;
+    }
 
     bool FitsExactly(std::span<const EventArgument> arguments) const {
         for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -316,17 +357,18 @@ private:
         explicit Typed(Engine::Action<Args...> h)
             : Callable(h.Key(), sizeof...(Args), kSignature.data()), handler(std::move(h)) {}
 
-        void InvokeExact(std::span<const EventArgument> arguments) const override {
-            CallExact(arguments, std::index_sequence_for<Args...>{});
-        }
         bool TryConvert(std::span<const EventArgument> arguments) const override {
             return Bind(arguments, std::index_sequence_for<Args...>{});
         }
         bool Expired() const override { return handler.Expired(); }
 
+        static void CallErased(const void* self, const void* const* values) {
+            static_cast<const Typed*>(self)->CallExact(values, std::index_sequence_for<Args...>{});
+        }
+
         template <std::size_t... I>
-        void CallExact([[maybe_unused]] std::span<const EventArgument> arguments, std::index_sequence<I...>) const {
-            handler(*static_cast<const EventValue<Args>*>(arguments[I].value)...);
+        void CallExact([[maybe_unused]] const void* const* values, std::index_sequence<I...>) const {
+            handler(*static_cast<const EventValue<Args>*>(values[I])...);
         }
 
         template <std::size_t... I>
@@ -343,6 +385,14 @@ private:
     };
 
     std::shared_ptr<const Callable> m_Callable;
+    // How an exact fit is called: the delegate's erased thunk on the delegate, or the listener's
+    // own when its parameters need converting first.
+    ErasedCall m_Exact = nullptr;
+    const void* m_Self = nullptr;
+    // The last lists of declared types that fitted exactly, and through conversions (the bus is
+    // used on the main thread).
+    mutable const void* m_Fitted = nullptr;
+    mutable const void* m_Converted = nullptr;
 };
 
 namespace EventDetail {

@@ -49,9 +49,13 @@ void EventDelegateData::RmvHandler(const AnyDelegate& handler) {
 }
 
 void EventDelegateData::Callback(std::span<const EventArgument> arguments, const void* signature) {
+    if (arguments.size() > AnyDelegate::kMaxArguments) {
+        return; // no listener takes that many
+    }
+    const AnyDelegate::ArgumentValues values = AnyDelegate::ValuesOf(arguments);
     const DispatchScope scope(*this);
     for (const AnyDelegate& handler : m_ListExist) {
-        handler.TryInvoke(arguments, signature);
+        handler.TryInvoke(arguments, values.data(), signature);
     }
 }
 

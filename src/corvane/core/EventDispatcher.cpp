@@ -1,6 +1,7 @@
 #include "corvane/core/EventDispatcher.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace Corvane {
 
@@ -13,12 +14,28 @@ void EventDispatcher::FreeRetired(Tables& tables) {
     std::erase_if(tables.m_Retired, [](const auto& entry) { return !entry->IsExecute(); });
 }
 
+EventDelegateData* EventDispatcher::Find(const Tables& tables, int eventType) {
+    if (eventType >= 0 && eventType < kIndexedIds) {
+        const auto index = static_cast<std::size_t>(eventType);
+        return index < tables.m_Indexed.size() ? tables.m_Indexed[index] : nullptr;
+    }
+    const auto entry = tables.m_EventTable.find(eventType);
+    return entry != tables.m_EventTable.end() ? entry->second.get() : nullptr;
+}
+
 bool EventDispatcher::AddEventListener(int eventType, AnyDelegate handler) {
     Tables& tables = Statics();
     FreeRetired(tables);
     std::unique_ptr<EventDelegateData>& entry = tables.m_EventTable[eventType];
     if (!entry) {
         entry = std::make_unique<EventDelegateData>(eventType);
+        if (eventType >= 0 && eventType < kIndexedIds) {
+            const auto index = static_cast<std::size_t>(eventType);
+            if (index >= tables.m_Indexed.size()) {
+                tables.m_Indexed.resize(index + 1);
+            }
+            tables.m_Indexed[index] = entry.get();
+        }
     }
     return entry->AddHandler(std::move(handler));
 }
@@ -26,9 +43,8 @@ bool EventDispatcher::AddEventListener(int eventType, AnyDelegate handler) {
 void EventDispatcher::RemoveEventListener(int eventType, const AnyDelegate& handler) {
     Tables& tables = Statics();
     FreeRetired(tables);
-    const auto entry = tables.m_EventTable.find(eventType);
-    if (entry != tables.m_EventTable.end()) {
-        entry->second->RmvHandler(handler);
+    if (EventDelegateData* entry = Find(tables, eventType)) {
+        entry->RmvHandler(handler);
     }
 }
 
@@ -37,9 +53,8 @@ void EventDispatcher::Dispatch(int eventType, std::span<const EventArgument> arg
     if (!tables.m_Retired.empty()) {
         FreeRetired(tables);
     }
-    const auto entry = tables.m_EventTable.find(eventType);
-    if (entry != tables.m_EventTable.end()) {
-        entry->second->Callback(arguments, signature);
+    if (EventDelegateData* entry = Find(tables, eventType)) {
+        entry->Callback(arguments, signature);
     }
 }
 
@@ -52,6 +67,7 @@ void EventDispatcher::ClearEventTable() {
         }
     }
     tables.m_EventTable.clear();
+    tables.m_Indexed.clear();
 }
 
 } // namespace Corvane

@@ -33,14 +33,22 @@ public:
     void ClearEventTable();
 
 private:
-    // m_EventTable, and the entries dropped from it while a dispatch of theirs was under way: those
-    // live on until the dispatch is over, and are freed by the next operation on the table.
+    // Ids below this are found by indexing (names are ids from 1 on, and game ids are mostly small);
+    // others by hashing.
+    static constexpr int kIndexedIds = 4096;
+
+    // m_EventTable owns every entry; m_Indexed points at those of the small ids, by id (null where
+    // an id has none). m_Retired keeps the entries dropped from the table while a dispatch of theirs
+    // was under way: those live on until the dispatch is over, and are freed by the next operation
+    // on the table.
     struct Tables {
         std::unordered_map<int, std::unique_ptr<EventDelegateData>> m_EventTable;
+        std::vector<EventDelegateData*> m_Indexed;
         std::vector<std::unique_ptr<EventDelegateData>> m_Retired;
     };
     static Tables& Statics();
     static void FreeRetired(Tables& tables);
+    static EventDelegateData* Find(const Tables& tables, int eventType);
     static void Dispatch(int eventType, std::span<const EventArgument> arguments, const void* signature);
 
     template <class A>

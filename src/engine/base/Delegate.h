@@ -105,6 +105,7 @@ public:
     Delegate(R (*function)(Args...)) {
         if (function != nullptr) {
             m_Thunk = &CallFunction;
+            m_ErasedThunk = ErasedOf<&CallFunction>();
             m_Key = DelegateKey::ForFunction(function);
         }
     }
@@ -126,13 +127,15 @@ public:
         m_Owner = object;
         m_Weak = true;
         m_Thunk = &CallOwnedMember<Base, decltype(member)>;
+        m_ErasedThunk = ErasedOf<&CallOwnedMember<Base, decltype(member)>>();
     }
 
     // Any other callable: equal only to its own copies.
     template <class F>
     requires(!std::is_convertible_v<F, R (*)(Args...)> && !std::is_same_v<std::decay_t<F>, Delegate> &&
              std::is_invocable_r_v<R, F&, Args...>) Delegate(F&& callable)
-        : m_Thunk(&CallCallable), m_Key(DelegateKey::Unique()), m_Call(std::forward<F>(callable)) {}
+        : m_Thunk(&CallCallable), m_ErasedThunk(ErasedOf<&CallCallable>()), m_Key(DelegateKey::Unique()),
+          m_Call(std::forward<F>(callable)) {}
 
     // A captureless lambda decays to a function pointer and is then keyed by that pointer, so the
     // same lambda expression compares equal to itself each time it is turned into a delegate.
@@ -157,6 +160,13 @@ public:
     }
     R Invoke(Args... args) const { return (*this)(std::forward<Args>(args)...); }
 
+    // The call for a caller that holds its arguments type-erased (the event bus): each argument by
+    // address, as an object of the parameter's decayed type, and the delegate as `self`. One
+    // indirect call reaches the binding, as operator() does. Null for a null delegate, and for one
+    // whose parameters cannot take such arguments (non-const references, move-only values).
+    using ErasedCall = R (*)(const void* self, const void* const* arguments);
+    ErasedCall ErasedThunk() const noexcept { return m_ErasedThunk; }
+
     friend bool operator==(const Delegate& a, const Delegate& b) noexcept {
         return static_cast<bool>(a) == static_cast<bool>(b) && (!a || a.m_Key == b.m_Key);
     }
@@ -179,8 +189,10 @@ private:
         if constexpr (std::is_base_of_v<Object, C>) {
             m_Life = LifeOf(object);
             m_Thunk = &CallLiveMember<Receiver, M>;
+            m_ErasedThunk = ErasedOf<&CallLiveMember<Receiver, M>>();
         } else {
             m_Thunk = &CallMember<Receiver, M>;
+            m_ErasedThunk = ErasedOf<&CallMember<Receiver, M>>();
         }
     }
 
@@ -218,7 +230,32 @@ private:
 
     static R CallCallable(const Delegate& self, Args... args) { return self.m_Call(std::forward<Args>(args)...); }
 
+    // Arguments taken by address can be handed on when each parameter takes a const lvalue of its
+    // decayed type (by value or by const reference).
+    static constexpr bool kErasable = (std::is_convertible_v<const std::decay_t<Args>&, Args> && ...);
+
+    template <Thunk thunk>
+    static constexpr ErasedCall ErasedOf() {
+        if constexpr (kErasable) {
+            return &Erased<thunk>;
+        } else {
+            return nullptr;
+        }
+    }
+
+    // The thunk with its arguments taken by address; the thunk itself is inlined into it.
+    template <Thunk thunk>
+    static R Erased(const void* self, const void* const* arguments) {
+        return ErasedWith<thunk>(*static_cast<const Delegate*>(self), arguments, std::index_sequence_for<Args...>{});
+    }
+    template <Thunk thunk, std::size_t... I>
+    static R ErasedWith(const Delegate& self, [[maybe_unused]] const void* const* arguments,
+                        std::index_sequence<I...>) {
+        return thunk(self, *static_cast<const std::decay_t<Args>*>(arguments[I])...);
+    }
+
     Thunk m_Thunk = nullptr;
+    ErasedCall m_ErasedThunk = nullptr;
     void* m_Receiver = nullptr;
     DelegateKey m_Key;
     std::shared_ptr<const ObjectLife> m_Life;
