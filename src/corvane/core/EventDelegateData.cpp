@@ -59,14 +59,7 @@ void EventDelegateData::Callback(std::span<const EventArgument> arguments, const
     }
 }
 
-void EventDelegateData::CheckModify() {
-    if (--m_Depth > 0) {
-        return;
-    }
-    m_IsExecute = false;
-    if (!m_Dirty) {
-        return;
-    }
+void EventDelegateData::ApplyQueued() {
     m_Dirty = false;
     DropExpired();
     m_ListExist.insert(m_ListExist.end(), std::make_move_iterator(m_AddList.begin()),

@@ -38,7 +38,17 @@ private:
     class DispatchScope;
 
     // The end of a dispatch: the outermost one applies the queued adds, then the queued removals.
-    void CheckModify();
+    // Inline, since a send that edits nothing ends here.
+    void CheckModify() {
+        if (--m_Depth > 0) {
+            return;
+        }
+        m_IsExecute = false;
+        if (m_Dirty) {
+            ApplyQueued();
+        }
+    }
+    void ApplyQueued();
     void DropExpired();
     static std::vector<AnyDelegate>::iterator FindLive(std::vector<AnyDelegate>& list, const AnyDelegate& handler);
     static void RemoveFirst(std::vector<AnyDelegate>& list, const AnyDelegate& handler);
