@@ -6,9 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
 
-scripts/deps.sh
-cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
+scripts/build.sh "$preset"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -6,7 +6,5 @@ cd "$(dirname "$0")/.."
 preset="${1:-default}"
 shift || true
 
-scripts/deps.sh
-cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
+scripts/build.sh "$preset"
 ctest --test-dir "build/$preset" --output-on-failure -j "$(nproc)" --timeout 300 "$@"

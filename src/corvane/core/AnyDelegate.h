@@ -106,22 +106,22 @@ struct DeclaredTypeOf {
 template <class Y>
 requires std::is_class_v<Y>
 struct DeclaredTypeOf<Y*> {
-    static ErasedPointer Pointer(const void* value) { return ErasedPointer(*static_cast<Y* const*>(value)); }
+    static ErasedPointer Pointer(const void* stored) { return ErasedPointer(*static_cast<Y* const*>(stored)); }
     static constexpr DeclaredType value{typeid(Y*), &Pointer};
 };
 
 template <class Y>
 requires std::is_class_v<Y>
 struct DeclaredTypeOf<std::shared_ptr<Y>> {
-    static const std::shared_ptr<Y>& Get(const void* value) { return *static_cast<const std::shared_ptr<Y>*>(value); }
-    static ErasedPointer Pointer(const void* value) { return ErasedPointer(Get(value).get()); }
-    static std::shared_ptr<const void> Owner(const void* value) { return Get(value); }
+    static const std::shared_ptr<Y>& Get(const void* stored) { return *static_cast<const std::shared_ptr<Y>*>(stored); }
+    static ErasedPointer Pointer(const void* stored) { return ErasedPointer(Get(stored).get()); }
+    static std::shared_ptr<const void> Owner(const void* stored) { return Get(stored); }
     static constexpr DeclaredType value{typeid(std::shared_ptr<Y>), nullptr, &Pointer, &Owner};
 };
 
 template <class... Args>
 struct DeclaredTypeOf<Engine::Delegate<void(Args...)>> {
-    static AnyDelegate General(const void* value);
+    static AnyDelegate General(const void* stored);
     static constexpr DeclaredType value{typeid(Engine::Delegate<void(Args...)>), nullptr, nullptr, nullptr, &General};
 };
 
@@ -398,8 +398,8 @@ private:
 namespace EventDetail {
 
 template <class... Args>
-AnyDelegate DeclaredTypeOf<Engine::Delegate<void(Args...)>>::General(const void* value) {
-    return AnyDelegate(*static_cast<const Engine::Delegate<void(Args...)>*>(value));
+AnyDelegate DeclaredTypeOf<Engine::Delegate<void(Args...)>>::General(const void* stored) {
+    return AnyDelegate(*static_cast<const Engine::Delegate<void(Args...)>*>(stored));
 }
 
 // Any delegate also reaches a listener of the general callback type.
