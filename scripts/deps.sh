@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libasio-dev zlib1g-dev libisal-dev
   libcurl4-openssl-dev libstb-dev libcpp-httplib-dev libssl-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   tzdata
   libsndfile1-dev sox
   fonts-dejavu-core
