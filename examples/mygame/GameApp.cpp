@@ -3,9 +3,9 @@
 #include "corvane/modules/GameModule.h"
 #include "engine/base/Console.h"
 #include "engine/loop/Application.h"
+#include "engine/scene/ComponentType.h"
 
-ENGINE_DEFINE_TYPE(
-    GameApp, Engine::Type::Class<GameApp>("", "GameApp").Base<Engine::MonoBehaviour>().Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(GameApp, "", Engine::MonoBehaviour)
 
 void GameApp::Start() {
     Engine::Console::Log("MyGame started");

@@ -8,10 +8,10 @@
 #include "corvane/sdk/nativetool/NativeToolMgr.h"
 #include "corvane/utils/network/webhttp/HttpUtil.h"
 #include "engine/base/Console.h"
+#include "engine/scene/ComponentType.h"
 #include "launcher/SceneLauncher.h"
 
-ENGINE_DEFINE_TYPE(
-    GameApp, Engine::Type::Class<GameApp>("", "GameApp").Base<Engine::MonoBehaviour>().Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(GameApp, "", Engine::MonoBehaviour)
 
 void GameApp::Awake() {
     Engine::Console::Log("GameApp Awake");

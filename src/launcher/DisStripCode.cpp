@@ -1,9 +1,9 @@
 #include "launcher/DisStripCode.h"
 
+#include "engine/scene/ComponentType.h"
+
 namespace Launcher {
 
-ENGINE_DEFINE_TYPE(DisStripCode, Engine::Type::Class<DisStripCode>("Launcher", "DisStripCode")
-                                     .Base<Engine::MonoBehaviour>()
-                                     .Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(DisStripCode, "Launcher", Engine::MonoBehaviour)
 
 } // namespace Launcher

@@ -10,6 +10,7 @@
 #include "engine/base/ToText.h"
 #include "engine/hotupdate/AppDomain.h"
 #include "engine/hotupdate/RuntimeApi.h"
+#include "engine/scene/ComponentType.h"
 #include "launcher/AssemblyLocation.h"
 
 namespace Launcher {
@@ -28,9 +29,7 @@ std::vector<std::string> Locations(const Corvane::UpdateSetting& setting, const 
 
 } // namespace
 
-ENGINE_DEFINE_TYPE(
-    GameEntry,
-    Engine::Type::Class<GameEntry>("Launcher", "GameEntry").Base<Engine::MonoBehaviour>().Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(GameEntry, "Launcher", Engine::MonoBehaviour)
 
 void GameEntry::Awake() {
     Engine::Console::Log("GameEntry Awake");

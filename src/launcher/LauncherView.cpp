@@ -3,6 +3,7 @@
 #include "corvane/utils/Utility.h"
 #include "engine/base/Exception.h"
 #include "engine/base/Random.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -28,9 +29,7 @@ T& Require(const Engine::ObjRef<T>& part, std::string_view path) {
 
 } // namespace
 
-ENGINE_DEFINE_TYPE(LauncherView, Engine::Type::Class<LauncherView>("Launcher", "LauncherView")
-                                     .Base<Engine::MonoBehaviour>()
-                                     .Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(LauncherView, "Launcher", Engine::MonoBehaviour)
 
 LauncherView::LauncherView() {
     RegisterRoutine("OnLoading", &LauncherView::OnLoading);

@@ -2,16 +2,12 @@
 
 #include "engine/async/WaitUntilAwaiter.h"
 #include "engine/base/Exception.h"
-#include "engine/scene/FieldTable.h"
+#include "engine/scene/ComponentType.h"
 
 namespace Launcher {
 
-ENGINE_DEFINE_TYPE(SceneLauncher,
-                   Engine::Type::Class<SceneLauncher>("Launcher", "SceneLauncher")
-                       .Base<Engine::MonoBehaviour>()
-                       .Creates<Engine::Component>()
-                       .Attribute(Engine::FieldTable::For<SceneLauncher>().Add("LauncherView",
-                                                                               &SceneLauncher::LauncherView)))
+ENGINE_DEFINE_COMPONENT(SceneLauncher, "Launcher", Engine::MonoBehaviour,
+                        .Add("LauncherView", &SceneLauncher::LauncherView))
 
 bool SceneLauncher::isPrepare = false;
 

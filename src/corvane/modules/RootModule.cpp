@@ -5,20 +5,17 @@
 #include "corvane/modules/res/IResourceModule.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
-#include "engine/scene/FieldTable.h"
+#include "engine/scene/ComponentType.h"
 
 #include <cmath>
 
 namespace Corvane {
 
-ENGINE_DEFINE_TYPE(RootModule, Engine::Type::Class<RootModule>("Corvane", "RootModule")
-                                   .Base<Engine::MonoBehaviour>()
-                                   .Creates<Engine::Component>()
-                                   .Attribute(Engine::FieldTable::For<RootModule>()
-                                                  .Add("m_FrameRate", &RootModule::m_FrameRate)
-                                                  .Add("m_GameSpeed", &RootModule::m_GameSpeed)
-                                                  .Add("m_RunInBackground", &RootModule::m_RunInBackground)
-                                                  .Add("m_NeverSleep", &RootModule::m_NeverSleep)))
+ENGINE_DEFINE_COMPONENT(RootModule, "Corvane", Engine::MonoBehaviour,
+                        .Add("m_FrameRate", &RootModule::m_FrameRate)
+                            .Add("m_GameSpeed", &RootModule::m_GameSpeed)
+                            .Add("m_RunInBackground", &RootModule::m_RunInBackground)
+                            .Add("m_NeverSleep", &RootModule::m_NeverSleep))
 
 Engine::ObjRef<RootModule> RootModule::m_Instance;
 

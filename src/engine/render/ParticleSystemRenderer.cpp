@@ -1,11 +1,10 @@
 #include "engine/render/ParticleSystemRenderer.h"
 
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
 
-ENGINE_DEFINE_TYPE(
-    ParticleSystemRenderer,
-    Type::Class<ParticleSystemRenderer>("Engine", "ParticleSystemRenderer").Base<Renderer>().Creates<Component>())
+ENGINE_DEFINE_COMPONENT(ParticleSystemRenderer, "Engine", Renderer)
 
 } // namespace Engine

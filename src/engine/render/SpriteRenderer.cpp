@@ -1,10 +1,10 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
 
-ENGINE_DEFINE_TYPE(SpriteRenderer,
-                   Type::Class<SpriteRenderer>("Engine", "SpriteRenderer").Base<Renderer>().Creates<Component>())
+ENGINE_DEFINE_COMPONENT(SpriteRenderer, "Engine", Renderer)
 
 } // namespace Engine

@@ -10,7 +10,7 @@
 #include "engine/base/Console.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/FieldTable.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "support/StaticsFixture.h"
@@ -51,10 +51,7 @@ ENGINE_DEFINE_TYPE(Volume, Engine::Type::Class<Volume>("Testing", "Volume")
                                .Base<Engine::ScriptableObject>()
                                .Creates<Engine::ScriptableObject>()
                                .Attribute(Engine::FieldTable::For<Volume>().Add("m_Level", &Volume::m_Level)))
-ENGINE_DEFINE_TYPE(Label, Engine::Type::Class<Label>("Testing", "Label")
-                              .Base<Engine::MonoBehaviour>()
-                              .Creates<Engine::Component>()
-                              .Attribute(Engine::FieldTable::For<Label>().Add("m_Text", &Label::m_Text)))
+ENGINE_DEFINE_COMPONENT(Label, "Testing", Engine::MonoBehaviour, .Add("m_Text", &Label::m_Text))
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "engine/scene/ComponentRegistry.h"
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentType.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ using Engine::Type;
 struct Made : Engine::Component {
     ENGINE_OBJECT(Made)
 };
-ENGINE_DEFINE_TYPE(Made, Type::Class<Made>("Registry", "Made").Base<Engine::Component>().Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(Made, "Registry", Engine::Component)
 
 struct Unmade : Engine::Component {
     ENGINE_OBJECT(Unmade)

@@ -2,6 +2,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneManager.h"
 #include "support/LifecycleRecorder.h"
@@ -26,8 +27,7 @@ struct OtherMarker : Engine::Component {
     ENGINE_OBJECT(OtherMarker)
 };
 
-ENGINE_DEFINE_TYPE(
-    Marker, Engine::Type::Class<Marker>("Testing", "Marker").Base<Engine::Component>().Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(Marker, "Testing", Engine::Component)
 ENGINE_DEFINE_TYPE(OtherMarker, Engine::Type::Class<OtherMarker>("Testing", "OtherMarker").Base<Engine::Component>())
 
 // A transform subclass, as a rectangle transform would be.

@@ -1,7 +1,7 @@
 #include "engine/base/Console.h"
 #include "engine/base/Exception.h"
 #include "engine/loop/PlayerLoop.h"
-#include "engine/scene/FieldTable.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/SceneManager.h"
 #include "support/LifecycleRecorder.h"
 #include "support/StaticsFixture.h"
@@ -30,13 +30,9 @@ public:
     int m_Value = 0;
     int undeclared = 0;
 };
-ENGINE_DEFINE_TYPE(Linked, Type::Class<Linked>("Testing", "Linked")
-                               .Base<Engine::MonoBehaviour>()
-                               .Creates<Engine::Component>()
-                               .Attribute(FieldTable::For<Linked>()
-                                              .Add("m_Inside", &Linked::m_Inside)
-                                              .Add("m_Outside", &Linked::m_Outside)
-                                              .Add("m_Value", &Linked::m_Value)))
+ENGINE_DEFINE_COMPONENT(
+    Linked, "Testing", Engine::MonoBehaviour,
+    .Add("m_Inside", &Linked::m_Inside).Add("m_Outside", &Linked::m_Outside).Add("m_Value", &Linked::m_Value))
 
 // Copied whole by its copy constructor; its reference is remapped through its table.
 class Whole : public Engine::MonoBehaviour {

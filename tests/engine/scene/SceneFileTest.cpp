@@ -3,7 +3,7 @@
 #include "engine/base/Exception.h"
 #include "engine/io/JsonReader.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/FieldTable.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/SceneManager.h"
 #include "support/StaticsFixture.h"
@@ -90,26 +90,21 @@ void Settings::Awake() {
     }
 }
 
-ENGINE_DEFINE_TYPE(Settings,
-                   Type::Class<Settings>("Testing", "Settings")
-                       .Base<Engine::MonoBehaviour>()
-                       .Creates<Engine::Component>()
-                       .Attribute(FieldTable::For<Settings>()
-                                      .Add("m_Flag", &Settings::m_Flag)
-                                      .Add("m_Count", &Settings::m_Count)
-                                      .Add("m_Speed", &Settings::m_Speed)
-                                      .Add("m_Ratio", &Settings::m_Ratio)
-                                      .Add("m_Label", &Settings::m_Label)
-                                      .Add("m_Names", &Settings::m_Names)
-                                      .Add("m_Mode", &Settings::m_Mode, {{"Slow", Mode::Slow}, {"Fast", Mode::Fast}})
-                                      .Add("m_Main", &Settings::m_Main, GroupFields())
-                                      .Add("m_Groups", &Settings::m_Groups, GroupFields())
-                                      .Add("m_Target", &Settings::m_Target)
-                                      .Add("m_Late", &Settings::m_Late)
-                                      .Add("m_List", &Settings::m_List)
-                                      .AddAsset("m_Texture", &Settings::m_Texture)))
-ENGINE_DEFINE_TYPE(Late,
-                   Type::Class<Late>("Testing", "Late").Base<Engine::MonoBehaviour>().Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(Settings, "Testing", Engine::MonoBehaviour,
+                        .Add("m_Flag", &Settings::m_Flag)
+                            .Add("m_Count", &Settings::m_Count)
+                            .Add("m_Speed", &Settings::m_Speed)
+                            .Add("m_Ratio", &Settings::m_Ratio)
+                            .Add("m_Label", &Settings::m_Label)
+                            .Add("m_Names", &Settings::m_Names)
+                            .Add("m_Mode", &Settings::m_Mode, {{"Slow", Mode::Slow}, {"Fast", Mode::Fast}})
+                            .Add("m_Main", &Settings::m_Main, GroupFields())
+                            .Add("m_Groups", &Settings::m_Groups, GroupFields())
+                            .Add("m_Target", &Settings::m_Target)
+                            .Add("m_Late", &Settings::m_Late)
+                            .Add("m_List", &Settings::m_List)
+                            .AddAsset("m_Texture", &Settings::m_Texture))
+ENGINE_DEFINE_COMPONENT(Late, "Testing", Engine::MonoBehaviour)
 
 constexpr const char* kScene = R"({
   "name": "Launcher",

@@ -1,4 +1,5 @@
 #include "engine/hotupdate/AssemblyEntry.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/MonoBehaviour.h"
 
 namespace NoGameApp {
@@ -13,12 +14,8 @@ class GameApp final : public Engine::MonoBehaviour {
     ENGINE_OBJECT(GameApp)
 };
 
-ENGINE_DEFINE_TYPE(Helper, Engine::Type::Class<Helper>("NoGameApp", "Helper")
-                               .Base<Engine::MonoBehaviour>()
-                               .Creates<Engine::Component>())
-ENGINE_DEFINE_TYPE(GameApp, Engine::Type::Class<GameApp>("NoGameApp", "GameApp")
-                                .Base<Engine::MonoBehaviour>()
-                                .Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(Helper, "NoGameApp", Engine::MonoBehaviour)
+ENGINE_DEFINE_COMPONENT(GameApp, "NoGameApp", Engine::MonoBehaviour)
 
 } // namespace NoGameApp
 

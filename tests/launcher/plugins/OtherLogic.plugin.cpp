@@ -1,5 +1,6 @@
 #include "engine/base/Console.h"
 #include "engine/hotupdate/AssemblyEntry.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/MonoBehaviour.h"
 
 namespace OtherLogic {
@@ -11,8 +12,7 @@ protected:
     void Awake() override { Engine::Console::Log("OtherLogic GameApp Awake"); }
 };
 
-ENGINE_DEFINE_TYPE(
-    GameApp, Engine::Type::Class<GameApp>("", "GameApp").Base<Engine::MonoBehaviour>().Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(GameApp, "", Engine::MonoBehaviour)
 
 } // namespace OtherLogic
 

@@ -1,16 +1,13 @@
 #include "corvane/modules/settings/Settings.h"
 
 #include "corvane/core/GameFrameworkException.h"
-#include "engine/scene/FieldTable.h"
+#include "engine/scene/ComponentType.h"
 
 namespace Corvane {
 
-ENGINE_DEFINE_TYPE(Settings, Engine::Type::Class<Settings>("Corvane", "Settings")
-                                 .Base<Engine::MonoBehaviour>()
-                                 .Creates<Engine::Component>()
-                                 .Attribute(Engine::FieldTable::For<Settings>()
-                                                .AddAsset("audioSetting", &Settings::audioSetting)
-                                                .AddAsset("updateSetting", &Settings::updateSetting)))
+ENGINE_DEFINE_COMPONENT(
+    Settings, "Corvane", Engine::MonoBehaviour,
+    .AddAsset("audioSetting", &Settings::audioSetting).AddAsset("updateSetting", &Settings::updateSetting))
 
 Engine::ObjRef<Settings> Settings::_instance;
 

@@ -1,12 +1,11 @@
 #include "corvane/modules/update/GlobalBehaviour.h"
 
 #include "engine/loop/Time.h"
+#include "engine/scene/ComponentType.h"
 
 namespace Corvane::Update {
 
-ENGINE_DEFINE_TYPE(GlobalBehaviour, Engine::Type::Class<GlobalBehaviour>("Corvane.Update", "GlobalBehaviour")
-                                        .Base<Engine::MonoBehaviour>()
-                                        .Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(GlobalBehaviour, "Corvane.Update", Engine::MonoBehaviour)
 
 void GlobalBehaviour::AddUpdateListener(Engine::Action<float> action) {
     UpdateEvent.Add(std::move(action));

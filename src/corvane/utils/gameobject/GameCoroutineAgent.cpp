@@ -1,9 +1,9 @@
 #include "corvane/utils/gameobject/GameCoroutineAgent.h"
 
+#include "engine/scene/ComponentType.h"
+
 namespace Corvane::Utils {
 
-ENGINE_DEFINE_TYPE(GameCoroutineAgent, Engine::Type::Class<GameCoroutineAgent>("Corvane.Utils", "GameCoroutineAgent")
-                                           .Base<Engine::MonoBehaviour>()
-                                           .Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(GameCoroutineAgent, "Corvane.Utils", Engine::MonoBehaviour)
 
 } // namespace Corvane::Utils

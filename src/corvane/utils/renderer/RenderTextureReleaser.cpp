@@ -2,15 +2,13 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/Exception.h"
+#include "engine/scene/ComponentType.h"
 
 #include <exception>
 
 namespace Corvane::Utils {
 
-ENGINE_DEFINE_TYPE(RenderTextureReleaser,
-                   Engine::Type::Class<RenderTextureReleaser>("Corvane.Utils", "RenderTextureReleaser")
-                       .Base<Engine::MonoBehaviour>()
-                       .Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(RenderTextureReleaser, "Corvane.Utils", Engine::MonoBehaviour)
 
 void RenderTextureReleaser::Awake() {
     m_Camera = GetComponent<Engine::Camera>();

@@ -9,6 +9,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Console.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "support/StaticsFixture.h"
 
@@ -51,11 +52,8 @@ protected:
 
 } // namespace
 
-ENGINE_DEFINE_TYPE(SelfDestroying, Engine::Type::Class<SelfDestroying>("Testing", "SelfDestroying")
-                                       .Base<Engine::MonoBehaviour>()
-                                       .Creates<Engine::Component>())
-ENGINE_DEFINE_TYPE(
-    Badge, Engine::Type::Class<Badge>("Testing", "Badge").Base<Engine::MonoBehaviour>().Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(SelfDestroying, "Testing", Engine::MonoBehaviour)
+ENGINE_DEFINE_COMPONENT(Badge, "Testing", Engine::MonoBehaviour)
 
 namespace {
 

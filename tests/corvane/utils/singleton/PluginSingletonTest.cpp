@@ -1,5 +1,6 @@
 #include "corvane/utils/singleton/plugins/SharedSingletons.h"
 #include "engine/hotupdate/AppDomain.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/GameObject.h"
 #include "support/StaticsFixture.h"
 
@@ -12,9 +13,7 @@
 
 namespace Testing {
 
-ENGINE_DEFINE_TYPE(
-    SharedMono,
-    Engine::Type::Class<SharedMono>("Testing", "SharedMono").Base<Engine::MonoBehaviour>().Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(SharedMono, "Testing", Engine::MonoBehaviour)
 
 } // namespace Testing
 

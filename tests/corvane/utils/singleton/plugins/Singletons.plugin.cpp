@@ -1,11 +1,10 @@
 #include "corvane/utils/singleton/plugins/SharedSingletons.h"
 #include "engine/hotupdate/AssemblyEntry.h"
+#include "engine/scene/ComponentType.h"
 
 namespace Testing {
 
-ENGINE_DEFINE_TYPE(
-    SharedMono,
-    Engine::Type::Class<SharedMono>("Testing", "SharedMono").Base<Engine::MonoBehaviour>().Creates<Engine::Component>())
+ENGINE_DEFINE_COMPONENT(SharedMono, "Testing", Engine::MonoBehaviour)
 
 } // namespace Testing
 
