@@ -36,9 +36,7 @@ void GameEntry::Awake() {
     Corvane::ModuleSystem::GetModule<Corvane::Update::IUpdateDriver>();
     Corvane::ModuleSystem::GetModule<Corvane::IResourceModule>();
     _setting = Corvane::Settings::UpdateSetting();
-    if (!_setting) {
-        throw Engine::NullReferenceException("GameEntry cannot start: the scene's Settings has no UpdateSetting set.");
-    }
+    Engine::ThrowIfNull(_setting, "GameEntry cannot start: the scene's Settings has no UpdateSetting set.");
     LoadDll(Engine::ObjRef<GameEntry>(this), Locations(*_setting, _setting->AOTMetaAssemblies),
             Locations(*_setting, _setting->HotUpdateAssemblies))
         .Forget();
@@ -103,9 +101,7 @@ void GameEntry::AddGameApp(const Engine::ObjRef<GameEntry>& self, const Engine::
                                   " has no type GameApp; nothing was started.");
         return;
     }
-    if (!self) {
-        throw Engine::NullReferenceException("GameEntry was destroyed before GameApp could be added.");
-    }
+    Engine::ThrowIfNull(self, "GameEntry was destroyed before GameApp could be added.");
     if (self->GetGameObject()->AddComponent(*type) == nullptr) {
         Engine::Console::LogError("GameEntry: GameApp cannot be created as a component; nothing was started.");
     }

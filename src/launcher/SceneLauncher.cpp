@@ -12,9 +12,7 @@ ENGINE_DEFINE_COMPONENT(SceneLauncher, "Launcher", Engine::MonoBehaviour,
 bool SceneLauncher::isPrepare = false;
 
 void SceneLauncher::Start() {
-    if (!LauncherView) {
-        throw Engine::NullReferenceException("SceneLauncher has no LauncherView: set it in the scene.");
-    }
+    Engine::ThrowIfNull(LauncherView, "SceneLauncher has no LauncherView: set it in the scene.");
     LauncherView->StartCoroutine("OnLoading");
     m_Waiting = true;
     WaitUntilReady(Engine::ObjRef<SceneLauncher>(this)).Forget();

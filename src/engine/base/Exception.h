@@ -48,6 +48,15 @@ ENGINE_DECLARE_EXCEPTION(KeyNotFoundException, Exception, "System.Collections.Ge
                          "The given key was not present in the dictionary.");
 ENGINE_DECLARE_EXCEPTION(IOException, Exception, "System.IO.IOException", "I/O error occurred.");
 
+// Throws NullReferenceException, what reaching through a null reference raises, when the pointer is null
+// (raw, shared or ObjRef). A message given is only made into a string when it is thrown.
+template <class P>
+void ThrowIfNull(const P& pointer, const char* message = nullptr) {
+    if (!pointer) {
+        throw message == nullptr ? NullReferenceException() : NullReferenceException(message);
+    }
+}
+
 // "Type: message" for an engine exception, the what() text for any other, "Unknown exception" otherwise.
 std::string DescribeException(const std::exception_ptr& error);
 

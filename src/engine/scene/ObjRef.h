@@ -54,9 +54,7 @@ private:
 
     T& Checked() const {
         T* object = Get();
-        if (object == nullptr) {
-            throw NullReferenceException();
-        }
+        ThrowIfNull(object);
         return *object;
     }
 

@@ -57,9 +57,7 @@ void GameObjectUtil::StopCoroutine(std::string_view methodName) {
 }
 
 void GameObjectUtil::StopCoroutine(const std::shared_ptr<GameCoroutine>& coroutine) {
-    if (coroutine == nullptr) {
-        throw Engine::NullReferenceException();
-    }
+    Engine::ThrowIfNull(coroutine);
     if (!coroutine->Coroutine) {
         return;
     }
@@ -128,9 +126,7 @@ void GameObjectUtil::PlaceUnder(Engine::GameObject& child, Engine::GameObject& p
 }
 
 Engine::GameObject* GameObjectUtil::AddChild(Engine::GameObject* parent, bool isUI) {
-    if (parent == nullptr) {
-        throw Engine::NullReferenceException();
-    }
+    Engine::ThrowIfNull(parent);
     Engine::GameObject* child = Engine::GameObject::Create();
     if (isUI) {
         child->AddComponent<Engine::RectTransform>();

@@ -25,9 +25,7 @@ std::shared_ptr<Engine::RenderTexture> RenderTextureCreator::CreateSupportRender
 
 std::shared_ptr<Engine::RenderTexture>
 RenderTextureCreator::GetSupportRenderTexture(const std::shared_ptr<Engine::RenderTexture>& rt) {
-    if (rt == nullptr) {
-        throw Engine::NullReferenceException();
-    }
+    Engine::ThrowIfNull(rt);
     if (Engine::SystemInfo::SupportsRenderTextureFormat(rt->format())) {
         return rt;
     }

@@ -41,9 +41,7 @@ void SortAll(const Engine::GameObject& g, const std::string& layerName, std::int
 }
 
 Engine::GameObject& Given(Engine::GameObject* g) {
-    if (g == nullptr) {
-        throw Engine::NullReferenceException();
-    }
+    Engine::ThrowIfNull(g);
     return *g;
 }
 
@@ -77,9 +75,7 @@ private:
 } // namespace
 
 void RendererUtil::SetAllLayer(Engine::Transform* t, int layer) {
-    if (t == nullptr) {
-        throw Engine::NullReferenceException();
-    }
+    Engine::ThrowIfNull(t);
     t->GetGameObject()->SetLayer(layer);
     for (int i = 0; i < t->ChildCount(); ++i) {
         SetAllLayer(t->GetChild(i), layer);

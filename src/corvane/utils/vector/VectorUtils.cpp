@@ -14,9 +14,7 @@ Engine::Vector2 VectorUtils::RotateBy(Engine::Vector2 v, float angleDegrees) {
 }
 
 Engine::Vector2 VectorUtils::RotateBy(Engine::Vector2* v, float a, bool bUseRadians) {
-    if (v == nullptr) {
-        throw Engine::NullReferenceException();
-    }
+    Engine::ThrowIfNull(v);
     const float theta = bUseRadians ? a : a * kDegToRad;
     const double sine = std::sin(static_cast<double>(theta));
     const double cosine = std::cos(static_cast<double>(theta));
