@@ -11,6 +11,7 @@
 #include "launcher/LauncherContent.h"
 #include "launcher/LauncherView.h"
 #include "launcher/SceneLauncher.h"
+#include "support/FramePump.h"
 #include "support/StaticsFixture.h"
 
 #include <algorithm>
@@ -96,12 +97,6 @@ bool RunUntil(const std::function<bool()>& done, int maxFrames = 400) {
         Engine::PlayerLoop::RunFrame(kFrame);
     }
     return done();
-}
-
-void RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) {
-        Engine::PlayerLoop::RunFrame(kFrame);
-    }
 }
 
 class GameEntryTest : public Testing::StaticsFixture {
@@ -194,7 +189,7 @@ TEST_F(GameEntryTest, AFailedRoadAddsNoGameAppAndLeavesTheViewWaitingAtOneHundre
         LauncherContent caseContent;
         c.edit(caseContent);
         caseContent.LoadLauncherScene();
-        RunFrames(160);
+        Testing::RunFrames(160, kFrame);
 
         EXPECT_THAT(console.Lines(), ElementsAreArray(c.lines)) << c.what;
         EXPECT_EQ(RuntimeApi::GetMetadataRegistrations().size(), c.registered) << c.what;
@@ -207,7 +202,7 @@ TEST_F(GameEntryTest, AFailedRoadAddsNoGameAppAndLeavesTheViewWaitingAtOneHundre
 TEST_F(GameEntryTest, BytesThatAreNoLibraryEndTheRoadWithTheLoadersErrorLoggedAndRaised) {
     content.Write(kHotFix, "MZ this is not a library");
     content.LoadLauncherScene();
-    RunFrames(160);
+    Testing::RunFrames(160, kFrame);
 
     const Lines lines = console.Lines();
     const Lines road = kAwake + MetadataLines() + Lines{Info("加载热更新Dll：" + kHotFix)};
@@ -264,7 +259,7 @@ TEST_F(GameEntryTest, GameAppIsTakenFromTheLastOfTwoLogicAssemblies) {
         caseContent.SetUpdateSetting("HotUpdateAssemblies", c.assemblies);
         caseContent.LoadLauncherScene();
         ASSERT_TRUE(RunUntil([&] { return Logged(Info(c.awake)); })) << c.awake;
-        RunFrames(4);
+        Testing::RunFrames(4, kFrame);
 
         Lines expected = kAwake + MetadataLines();
         for (const std::string& name : c.assemblies) {
@@ -300,9 +295,9 @@ TEST_F(GameEntryTest, WithoutMetadataImagesTheFirstLogicLoadStartsAtCreation) {
 
 TEST_F(GameEntryTest, DestroyingTheResourceDriverCancelsTheRoadFromTheSecondLoadOn) {
     content.LoadLauncherScene();
-    RunFrames(1);
+    Testing::RunFrames(1, kFrame);
     Engine::Object::Destroy(Engine::GameObject::Find("ResourceModuleDriver"));
-    RunFrames(160);
+    Testing::RunFrames(160, kFrame);
 
     // The first image came in the first frame, the second in the next one, whose end cancelled the
     // wait for the third: the load goes on, the road does not.
@@ -315,9 +310,9 @@ TEST_F(GameEntryTest, DestroyingTheResourceDriverCancelsTheRoadFromTheSecondLoad
 
 TEST_F(GameEntryTest, AGameEntryDestroyedDuringTheRoadGetsNoGameApp) {
     content.LoadLauncherScene();
-    RunFrames(2);
+    Testing::RunFrames(2, kFrame);
     Engine::Object::Destroy(GameEntryObject());
-    RunFrames(160);
+    Testing::RunFrames(160, kFrame);
 
     EXPECT_TRUE(Logged(Info("加载热更新Dll成功：" + kHotFix)));
     EXPECT_FALSE(Logged(kGameAppAwake.front()));

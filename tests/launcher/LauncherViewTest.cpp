@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/loop/PlayerLoop.h"
 #include "launcher/LauncherViewBuilder.h"
+#include "support/FramePump.h"
 #include "support/StaticsFixture.h"
 
 #include <string>
@@ -113,9 +114,7 @@ TEST_F(LauncherViewTest, MissingPartsTheProgressNeedsStopItWithAnErrorNamingTheP
         Engine::ConsoleCapture console;
         LauncherView* view = BuildLauncherView(c.omit);
         view->StartLoading();
-        for (int frame = 0; frame < 200; ++frame) {
-            PlayerLoop::RunFrame(kFrame);
-        }
+        Testing::RunFrames(200, kFrame);
         if (c.error != nullptr) {
             EXPECT_THAT(console.Texts(Engine::LogType::Error), ::testing::ElementsAre(c.error)) << c.omit;
             EXPECT_FALSE(view->LoadingCompleted()) << c.omit;
@@ -146,9 +145,7 @@ TEST_F(LauncherViewTest, SecondStartAdvancesTheSamePercentageAndBothRunsEnd) {
     }
     // The run that did not reach 100 ends first: in the same pass when it steps after the other.
     EXPECT_THAT(completedFrame - shown.back().frame, ::testing::AnyOf(0, kFramesPerStep));
-    for (int frame = 0; frame < 20; ++frame) {
-        PlayerLoop::RunFrame(kFrame);
-    }
+    Testing::RunFrames(20, kFrame);
     EXPECT_EQ(ProgressText(*view), "Loading.....[100%]");
     EXPECT_THAT(console.Texts(Engine::LogType::Error), ::testing::IsEmpty());
 }

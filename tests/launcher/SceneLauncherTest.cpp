@@ -6,6 +6,7 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
 #include "launcher/LauncherViewBuilder.h"
+#include "support/FramePump.h"
 #include "support/StaticsFixture.h"
 
 #include <gmock/gmock.h>
@@ -94,9 +95,7 @@ TEST_F(SceneLauncherTest, DestroyingTheLauncherDestroysTheViewAndStopsItsProgres
     EXPECT_FALSE(viewRef);
     EXPECT_FALSE(viewObject);
     SceneLauncher::isPrepare = true;
-    for (int frame = 0; frame < 60; ++frame) {
-        PlayerLoop::RunFrame(kFrame);
-    }
+    Testing::RunFrames(60, kFrame);
     EXPECT_THAT(console.Texts(Engine::LogType::Error), IsEmpty());
 }
 

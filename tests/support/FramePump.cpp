@@ -6,6 +6,12 @@
 
 namespace Testing {
 
+void RunFrames(int count, float delta) {
+    for (int frame = 0; frame < count; ++frame) {
+        Engine::PlayerLoop::RunFrame(delta);
+    }
+}
+
 bool RunFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds bound, float delta) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
     while (!done()) {

@@ -3,6 +3,7 @@
 #include "engine/async/Task.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
+#include "support/FramePump.h"
 #include "support/StaticsFixture.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +39,7 @@ TEST_F(DelayAwaiterTest, ResumesOnceItsClockHasMovedOnByTheDelay) {
         Testing::ResetAllStatics();
         Time::SetTimeScale(c.timeScale);
         Task<int> task = FrameAfterDelay(c.seconds, c.clock);
-        for (int frame = 0; frame < 8; ++frame) {
-            PlayerLoop::RunFrame(0.125f);
-        }
+        Testing::RunFrames(8, 0.125f);
         EXPECT_EQ(task.IsCompleted() ? task.Result() : 0, c.frame);
     }
 }

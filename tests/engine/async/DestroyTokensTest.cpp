@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/ObjRef.h"
+#include "support/FramePump.h"
 #include "support/StaticsFixture.h"
 
 #include <string>
@@ -101,9 +102,7 @@ TEST_F(DestroyTokensTest, ABoundTaskEndsWithItsObjectAndNeverRunsOnAfterIt) {
     PlayerLoop::RunFrame(0.125f);
     Object::Destroy(object);
     PlayerLoop::RunFrame(0.125f); // the update point still resumes it; the end of frame cancels
-    for (int frame = 0; frame < 3; ++frame) {
-        PlayerLoop::RunFrame(0.125f);
-    }
+    Testing::RunFrames(3, 0.125f);
     EXPECT_EQ(ticks, (std::vector<Tick>{{1, "ticker"}, {2, "ticker"}, {3, "ticker"}, {0, "cancelled"}}));
     EXPECT_TRUE(console.Texts(Engine::LogType::Error).empty()) << "the frame of the destroyed object held the task";
 }

@@ -5,6 +5,7 @@
 #include "engine/async/YieldAwaiter.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
+#include "support/FramePump.h"
 #include "support/StaticsFixture.h"
 
 #include <vector>
@@ -39,9 +40,7 @@ TEST_F(NextFrameAwaiterTest, NeverResumesInTheFrameItWasMadeIn) {
         early.push_back(FrameAfterNextFrame());
         early.push_back(FrameAfterYield());
     });
-    for (int frame = 0; frame < 3; ++frame) {
-        PlayerLoop::RunFrame(0.125f);
-    }
+    Testing::RunFrames(3, 0.125f);
     ASSERT_EQ(early.size(), 2u);
     EXPECT_EQ(beforeFirstFrame.Result(), 1);
     EXPECT_EQ(early[0].Result(), 2) << "NextFrame";

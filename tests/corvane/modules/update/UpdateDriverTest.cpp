@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneManager.h"
+#include "support/FramePump.h"
 #include "support/LifecycleRecorder.h"
 #include "support/StaticsFixture.h"
 
@@ -31,12 +32,6 @@ using ::testing::IsEmpty;
 using Log = std::vector<std::string>;
 
 constexpr float kFrame = 0.125f;
-
-void RunFrames(int count) {
-    for (int i = 0; i < count; ++i) {
-        Engine::PlayerLoop::RunFrame(kFrame);
-    }
-}
 
 // A listener owner: its member functions make listeners that compare equal however often they
 // are made. Each call writes "name@frame(value)".
@@ -146,7 +141,7 @@ TEST_F(UpdateDriverTest, AFrameListenerIsListedAtTheNextPointOfTheFrameLoopAfter
                 }
             };
         }
-        RunFrames(3);
+        Testing::RunFrames(3, kFrame);
         ASSERT_FALSE(frames.empty());
         EXPECT_EQ(frames.front(), c.firstFrame);
         EXPECT_EQ(frames.size(), static_cast<std::size_t>(4 - c.firstFrame)) << "once per frame from then on";
@@ -176,13 +171,13 @@ TEST_F(UpdateDriverTest, AListenerAddedTwiceIsCalledTwiceAndARemovalTakesOutItsL
     driver->AddUpdateListener(a.Frame());
     // Another list's removal leaves these adds alone.
     driver->RemoveLateUpdateListener(a.Frame());
-    RunFrames(1);
+    Testing::RunFrames(1, kFrame);
     EXPECT_THAT(log, ElementsAre("a@1(0.125)", "b@1(0.125)", "a@1(0.125)"));
     log.clear();
     driver->RemoveUpdateListener(a.Frame());
     driver->RemoveUpdateListener(never.Frame());
     driver->RemoveLateUpdateListener(b.Frame());
-    RunFrames(1);
+    Testing::RunFrames(1, kFrame);
     EXPECT_THAT(log, ElementsAre("a@2(0.125)", "b@2(0.125)"));
 }
 
@@ -210,12 +205,12 @@ TEST_F(UpdateDriverTest, ARemovalWhileTheAddStillWaitsCancelsThatAddAndLeavesLis
         (d.*c.remove)(cancelled.Frame());
         (d.*c.add)(a.Frame());
         (d.*c.add)(b.Frame());
-        RunFrames(1);
+        Testing::RunFrames(1, kFrame);
         // The waiting add is the latest occurrence, so it is the one taken out: the order stays.
         (d.*c.add)(a.Frame());
         (d.*c.remove)(a.Frame());
         log.clear();
-        RunFrames(1);
+        Testing::RunFrames(1, kFrame);
         EXPECT_THAT(log, ElementsAre(::testing::StartsWith("a@"), ::testing::StartsWith("b@")));
         (d.*c.remove)(a.Frame());
         (d.*c.remove)(b.Frame());
@@ -235,7 +230,7 @@ TEST_F(UpdateDriverTest, EditsMadeByAListenerTakeEffectFromTheNextCallback) {
         }
     });
     driver->AddUpdateListener(removed.Frame());
-    RunFrames(2);
+    Testing::RunFrames(2, kFrame);
     EXPECT_THAT(log, ElementsAre("editor", "removed@1(0.125)", "editor", "added@2(0.125)"));
 }
 
@@ -253,11 +248,11 @@ TEST_F(UpdateDriverTest, AThrowingListenerEndsThatPassAndTheNextFrameCallsTheWho
     });
     driver->AddUpdateListener(after.Frame());
     driver->AddLateUpdateListener(late.Frame());
-    RunFrames(1);
+    Testing::RunFrames(1, kFrame);
     EXPECT_THAT(log, ElementsAre("before@1(0.125)", "late@1(0.125)"));
     EXPECT_THAT(console.Texts(Engine::LogType::Error), ElementsAre(::testing::HasSubstr("listener failed")));
     log.clear();
-    RunFrames(1);
+    Testing::RunFrames(1, kFrame);
     EXPECT_THAT(log, ElementsAre("before@2(0.125)", "after@2(0.125)", "late@2(0.125)"));
     EXPECT_EQ(calls, 2);
 }
@@ -292,13 +287,13 @@ TEST_F(UpdateDriverTest, RoutinesRunOnTheDriverObjectAndNullOrEmptyArgumentsAreI
     driver->StopCoroutine("");
     driver->StopCoroutine(Engine::Coroutine());
     driver->StopCoroutine(Engine::Routine());
-    RunFrames(1);
+    Testing::RunFrames(1, kFrame);
     driver->StopCoroutine(handle);
-    RunFrames(1);
+    Testing::RunFrames(1, kFrame);
     driver->StopCoroutine(routine);
-    RunFrames(1);
+    Testing::RunFrames(1, kFrame);
     driver->StopAllCoroutines();
-    RunFrames(1);
+    Testing::RunFrames(1, kFrame);
     EXPECT_EQ(byHandle, 2);
     EXPECT_EQ(byRoutine, 3);
     EXPECT_EQ(byAll, 4);
@@ -322,13 +317,13 @@ TEST_F(UpdateDriverTest, AfterShutdownTheObjectIsGoneAndNoListenerIsCalledNotEve
     driver->AddLateUpdateListener(late.Frame());
     driver->AddOnApplicationPauseListener(pause.Pause());
     driver->StartCoroutine(CountSteps(&steps));
-    RunFrames(1);
+    Testing::RunFrames(1, kFrame);
     driver->AddFixedUpdateListener(fixed.Frame());
     log.clear();
     const Engine::ObjRef<Engine::GameObject> entity = Entity();
     Engine::ConsoleCapture console;
     ModuleSystem::Shutdown();
-    RunFrames(2);
+    Testing::RunFrames(2, kFrame);
     Engine::Application::SetPaused(true);
     EXPECT_THAT(log, IsEmpty());
     EXPECT_THAT(console.Lines(), IsEmpty()) << "a cancelled add does not fail";
@@ -340,16 +335,16 @@ TEST_F(UpdateDriverTest, AfterShutdownTheObjectIsGoneAndNoListenerIsCalledNotEve
 TEST_F(UpdateDriverTest, RoutineCallsMakeTheObjectAgainWithEmptyListsAfterShutdown) {
     Probe update(&log, "update");
     driver->AddUpdateListener(update.Frame());
-    RunFrames(1);
+    Testing::RunFrames(1, kFrame);
     ModuleSystem::Shutdown();
-    RunFrames(1);
+    Testing::RunFrames(1, kFrame);
     ASSERT_EQ(Entity(), nullptr);
     driver->StopAllCoroutines();
     ASSERT_NE(Entity(), nullptr);
     EXPECT_EQ(Entity()->GetScene(), Engine::SceneManager::GetPersistentScene());
     int steps = 0;
     EXPECT_NE(driver->StartCoroutine(CountSteps(&steps)), nullptr);
-    RunFrames(1);
+    Testing::RunFrames(1, kFrame);
     EXPECT_EQ(steps, 2);
     EXPECT_THAT(log, ElementsAre("update@1(0.125)"));
 }
@@ -361,7 +356,7 @@ TEST_F(UpdateDriverTest, AnAddThatLandsWhenTheComponentIsGoneFailsThroughTheUnob
     Probe update(&log, "update");
     Engine::Object::DestroyImmediate(Entity());
     driver->AddUpdateListener(update.Frame());
-    RunFrames(2);
+    Testing::RunFrames(2, kFrame);
     EXPECT_THAT(log, IsEmpty());
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_THROW(std::rethrow_exception(failures[0]), Engine::NullReferenceException);
