@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/SceneManager.h"
-#include "support/StaticsFixture.h"
+#include "support/ScriptedContentFixture.h"
 
 #include <memory>
 #include <stdexcept>
@@ -36,19 +36,13 @@ using ::testing::IsEmpty;
 
 constexpr float kFrame = 0.125f;
 
-class AssetStoreTest : public Testing::StaticsFixture {
+class AssetStoreTest : public Testing::ScriptedContentFixture {
 protected:
-    void SetUp() override {
-        StaticsFixture::SetUp();
-        provider = ScriptedAssetProvider::Create();
-        AssetStore::AddResourceLocator(provider);
-    }
+    void SetUp() override { ScriptedContentFixture::SetUp(); }
 
     static std::string TextOf(const AssetHandle<TextAsset>& handle) {
         return handle.Result() != nullptr ? handle.Result()->text() : "<none>";
     }
-
-    std::shared_ptr<ScriptedAssetProvider> provider;
 };
 
 TEST_F(AssetStoreTest, AFreshLoadCompletesAtTheAssetStepOfALaterFrame) {

@@ -11,7 +11,7 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/MonoBehaviour.h"
-#include "support/StaticsFixture.h"
+#include "support/ScriptedContentFixture.h"
 
 #include <functional>
 #include <memory>
@@ -57,15 +57,13 @@ ENGINE_DEFINE_COMPONENT(Badge, "Testing", Engine::MonoBehaviour)
 
 namespace {
 
-class AssetManagerTest : public Testing::StaticsFixture {
+class AssetManagerTest : public Testing::ScriptedContentFixture {
 protected:
     void SetUp() override {
-        StaticsFixture::SetUp();
-        provider = Engine::ScriptedAssetProvider::Create();
+        ScriptedContentFixture::SetUp();
         provider->AddText(kText, "hello");
         provider->AddTemplate(kPanel, [](GameObject& root) { root.AddComponent<Badge>(); });
         provider->AddFailure(kBroken, "no such disk");
-        AssetStore::AddResourceLocator(provider);
         AssetManager::OnAssetLoaded() += [this](std::string key, OperationHandle) {
             loaded.push_back(key);
         };
@@ -91,7 +89,6 @@ protected:
 
     static void Frame() { Engine::PlayerLoop::RunFrame(kFrame); }
 
-    std::shared_ptr<Engine::ScriptedAssetProvider> provider;
     std::vector<std::string> loaded;
     std::vector<std::string> unloaded;
 };

@@ -13,7 +13,7 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/base/Console.h"
 #include "engine/loop/PlayerLoop.h"
-#include "support/StaticsFixture.h"
+#include "support/ScriptedContentFixture.h"
 
 #include <functional>
 #include <memory>
@@ -87,15 +87,13 @@ std::string FailureOf(const std::function<void()>& call) {
     return "<no failure>";
 }
 
-class ResourceModuleTest : public Testing::StaticsFixture {
+class ResourceModuleTest : public Testing::ScriptedContentFixture {
 protected:
     void SetUp() override {
-        StaticsFixture::SetUp();
-        provider = Engine::ScriptedAssetProvider::Create();
+        ScriptedContentFixture::SetUp();
         provider->AddText(kText, "hello");
         provider->AddTemplate(kPanel, nullptr);
         provider->AddFailure(kBroken, "no such disk");
-        AssetStore::AddResourceLocator(provider);
         resource = Corvane::ModuleSystem::GetModule<IResourceModule>();
         AssetManager::OnAssetUnloaded() += [this](std::string key) {
             unloaded.push_back(key);
@@ -112,7 +110,6 @@ protected:
 
     static void Frame() { Engine::PlayerLoop::RunFrame(kFrame); }
 
-    std::shared_ptr<Engine::ScriptedAssetProvider> provider;
     std::shared_ptr<IResourceModule> resource;
     std::vector<std::string> unloaded;
 };
