@@ -1,6 +1,7 @@
 #include "engine/async/CancellationToken.h"
 
 #include "engine/async/CancellationTokenSource.h"
+#include "support/Signal.h"
 
 #include <stdexcept>
 #include <string>
@@ -20,9 +21,9 @@ TEST(CancellationTokenTest, NoneIsNeverCancelled) {
     EXPECT_FALSE(none.CanBeCanceled());
     EXPECT_FALSE(none.IsCancellationRequested());
     EXPECT_NO_THROW(none.ThrowIfCancellationRequested());
-    bool called = false;
-    const CancellationTokenRegistration registration = none.Register([&called] { called = true; });
-    EXPECT_FALSE(called);
+    Testing::Signal<> called;
+    const CancellationTokenRegistration registration = none.Register(called.Slot());
+    EXPECT_FALSE(called.Fired());
     EXPECT_EQ(none, CancellationToken());
 }
 
@@ -33,47 +34,45 @@ TEST(CancellationTokenTest, CancelReachesEveryTokenAndCallbackOnce) {
     EXPECT_EQ(token, source.Token());
     EXPECT_FALSE(token == CancellationTokenSource().Token());
 
-    Calls calls;
-    const auto first = token.Register([&calls] { calls.push_back("first"); });
-    const auto second = token.Register([&calls] { calls.push_back("second"); });
+    Testing::Signal<std::string> calls;
+    const auto first = token.Register(calls.Slot("first"));
+    const auto second = token.Register(calls.Slot("second"));
     source.Cancel();
     source.Cancel();
-    EXPECT_EQ(calls, (Calls{"second", "first"}));
+    EXPECT_EQ(calls.Calls(), (Calls{"second", "first"}));
     EXPECT_TRUE(token.IsCancellationRequested());
     EXPECT_THROW(token.ThrowIfCancellationRequested(), Engine::OperationCanceledException);
 
     // Too late to wait: the callback runs at once.
-    const auto late = token.Register([&calls] { calls.push_back("late"); });
-    EXPECT_EQ(calls.back(), "late");
+    const auto late = token.Register(calls.Slot("late"));
+    EXPECT_EQ(calls.Last(), "late");
 }
 
 TEST(CancellationTokenTest, DisposedRegistrationsDoNotRun) {
     CancellationTokenSource source;
-    Calls calls;
-    CancellationTokenRegistration dropped = source.Token().Register([&calls] { calls.push_back("dropped"); });
-    {
-        const auto scoped = source.Token().Register([&calls] { calls.push_back("scoped"); });
-    }
-    CancellationTokenRegistration moved = source.Token().Register([&calls] { calls.push_back("moved"); });
+    Testing::Signal<std::string> calls;
+    CancellationTokenRegistration dropped = source.Token().Register(calls.Slot("dropped"));
+    { const auto scoped = source.Token().Register(calls.Slot("scoped")); }
+    CancellationTokenRegistration moved = source.Token().Register(calls.Slot("moved"));
     CancellationTokenRegistration target = std::move(moved);
     // A callback may take out one that has not run yet.
     const auto remover = source.Token().Register([&calls, &dropped] {
-        calls.push_back("remover");
+        calls.Record("remover");
         dropped.Dispose();
     });
     source.Cancel();
-    EXPECT_EQ(calls, (Calls{"remover", "moved"}));
+    EXPECT_EQ(calls.Calls(), (Calls{"remover", "moved"}));
     EXPECT_THROW(static_cast<void>(source.Token().Register(nullptr)), Engine::ArgumentNullException);
 }
 
 TEST(CancellationTokenTest, ThrowingCallbacksDoNotStopTheOthers) {
     CancellationTokenSource source;
-    Calls calls;
-    const auto a = source.Token().Register([&calls] { calls.push_back("a"); });
+    Testing::Signal<std::string> calls;
+    const auto a = source.Token().Register(calls.Slot("a"));
     const auto b = source.Token().Register([] { throw std::runtime_error("b failed"); });
     const auto c = source.Token().Register([] { throw std::logic_error("c failed"); });
     EXPECT_THROW(source.Cancel(), std::logic_error);
-    EXPECT_EQ(calls, (Calls{"a"}));
+    EXPECT_EQ(calls.Calls(), (Calls{"a"}));
     EXPECT_TRUE(source.IsCancellationRequested());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/async/LoopPoints.h"
 
 #include "engine/base/Console.h"
+#include "support/Signal.h"
 #include "support/StaticsFixture.h"
 
 #include <stdexcept>
@@ -18,63 +19,63 @@ using Calls = std::vector<std::string>;
 // Done after a set number of polls, recording each one.
 class CountingPoller final : public Engine::LoopPoller {
 public:
-    CountingPoller(std::string name, int polls, Calls* calls)
+    CountingPoller(std::string name, int polls, Testing::Signal<std::string>* calls)
         : m_Name(std::move(name)), m_Left(polls), m_Calls(calls) {}
     bool Poll() noexcept override {
-        m_Calls->push_back(m_Name);
+        m_Calls->Record(m_Name);
         return --m_Left == 0;
     }
 
 private:
     std::string m_Name;
     int m_Left;
-    Calls* m_Calls;
+    Testing::Signal<std::string>* m_Calls;
 };
 
 using LoopPointsTest = Testing::StaticsFixture;
 
 TEST_F(LoopPointsTest, PointsRunTheirOwnQueueFirstInFirstOut) {
-    Calls calls;
-    LoopPoints::Post(PlayerLoopTiming::Update, [&calls] { calls.push_back("update 1"); });
-    LoopPoints::Post(PlayerLoopTiming::EndOfEarlyUpdate, [&calls] { calls.push_back("early"); });
-    LoopPoints::Post(PlayerLoopTiming::Update, [&calls] { calls.push_back("update 2"); });
+    Testing::Signal<std::string> calls;
+    LoopPoints::Post(PlayerLoopTiming::Update, calls.Slot("update 1"));
+    LoopPoints::Post(PlayerLoopTiming::EndOfEarlyUpdate, calls.Slot("early"));
+    LoopPoints::Post(PlayerLoopTiming::Update, calls.Slot("update 2"));
     LoopPoints::Run(PlayerLoopTiming::Update);
-    EXPECT_EQ(calls, (Calls{"update 1", "update 2"}));
+    EXPECT_EQ(calls.Calls(), (Calls{"update 1", "update 2"}));
     LoopPoints::Run(PlayerLoopTiming::EndOfEarlyUpdate);
     LoopPoints::Run(PlayerLoopTiming::Update);
-    EXPECT_EQ(calls, (Calls{"update 1", "update 2", "early"}));
+    EXPECT_EQ(calls.Calls(), (Calls{"update 1", "update 2", "early"}));
 }
 
 TEST_F(LoopPointsTest, WorkQueuedWhileThePointRunsWaitsForTheNextRun) {
-    Calls calls;
+    Testing::Signal<std::string> calls;
     LoopPoints::Post(PlayerLoopTiming::Update, [&calls] {
-        calls.push_back("first");
-        LoopPoints::Post(PlayerLoopTiming::Update, [&calls] { calls.push_back("queued meanwhile"); });
+        calls.Record("first");
+        LoopPoints::Post(PlayerLoopTiming::Update, calls.Slot("queued meanwhile"));
     });
     LoopPoints::Run(PlayerLoopTiming::Update);
-    EXPECT_EQ(calls, (Calls{"first"}));
+    EXPECT_EQ(calls.Calls(), (Calls{"first"}));
     LoopPoints::Run(PlayerLoopTiming::Update);
-    EXPECT_EQ(calls, (Calls{"first", "queued meanwhile"}));
+    EXPECT_EQ(calls.Calls(), (Calls{"first", "queued meanwhile"}));
 }
 
 TEST_F(LoopPointsTest, WaitingPollersKeepTheirPlaceAheadOfNewcomers) {
-    Calls calls;
+    Testing::Signal<std::string> calls;
     CountingPoller slow("slow", 3, &calls);
     CountingPoller quick("quick", 1, &calls);
     LoopPoints::Register(PlayerLoopTiming::Update, slow);
     LoopPoints::Post(PlayerLoopTiming::Update, [&calls] {
-        calls.push_back("work");
-        LoopPoints::Post(PlayerLoopTiming::Update, [&calls] { calls.push_back("later work"); });
+        calls.Record("work");
+        LoopPoints::Post(PlayerLoopTiming::Update, calls.Slot("later work"));
     });
     LoopPoints::Register(PlayerLoopTiming::Update, quick);
     for (int run = 0; run < 3; ++run) {
         LoopPoints::Run(PlayerLoopTiming::Update);
     }
-    EXPECT_EQ(calls, (Calls{"slow", "work", "quick", "slow", "later work", "slow"}));
+    EXPECT_EQ(calls.Calls(), (Calls{"slow", "work", "quick", "slow", "later work", "slow"}));
 }
 
 TEST_F(LoopPointsTest, UnregisteredPollersAreNotAskedAgainEvenMidRun) {
-    Calls calls;
+    Testing::Signal<std::string> calls;
     CountingPoller first("first", 5, &calls);
     CountingPoller second("second", 5, &calls);
     LoopPoints::Register(PlayerLoopTiming::Update, first);
@@ -83,16 +84,16 @@ TEST_F(LoopPointsTest, UnregisteredPollersAreNotAskedAgainEvenMidRun) {
     LoopPoints::Run(PlayerLoopTiming::Update);
     LoopPoints::Unregister(PlayerLoopTiming::Update, first);
     LoopPoints::Run(PlayerLoopTiming::Update);
-    EXPECT_EQ(calls, (Calls{"first"}));
+    EXPECT_EQ(calls.Calls(), (Calls{"first"}));
 }
 
 TEST_F(LoopPointsTest, FailingWorkIsLoggedAndTheRestRuns) {
     Engine::ConsoleCapture console;
-    Calls calls;
+    Testing::Signal<std::string> calls;
     LoopPoints::Post(PlayerLoopTiming::Update, [] { throw std::runtime_error("broken step"); });
-    LoopPoints::Post(PlayerLoopTiming::Update, [&calls] { calls.push_back("next"); });
+    LoopPoints::Post(PlayerLoopTiming::Update, calls.Slot("next"));
     LoopPoints::Run(PlayerLoopTiming::Update);
-    EXPECT_EQ(calls, (Calls{"next"}));
+    EXPECT_EQ(calls.Calls(), (Calls{"next"}));
     EXPECT_EQ(console.Texts(Engine::LogType::Error), (Calls{"broken step"}));
 }
 

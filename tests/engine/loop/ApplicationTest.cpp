@@ -6,6 +6,7 @@
 #include "engine/scene/ObjRef.h"
 #include "engine/scene/SceneManager.h"
 #include "support/LifecycleRecorder.h"
+#include "support/Signal.h"
 #include "support/StaticsFixture.h"
 
 #include <stdexcept>
@@ -59,17 +60,15 @@ TEST_F(ApplicationTest, PauseReachesLiveComponents) {
 
 TEST_F(ApplicationTest, LowMemoryHandlersRunAndTheirErrorsAreReported) {
     Engine::ConsoleCapture console;
-    int calls = 0;
-    const Engine::Action<> count = [&calls] {
-        ++calls;
-    };
+    Testing::Signal<> calls;
+    const Engine::Action<> count = calls.Slot();
     Application::lowMemory().Add(count);
     Application::RaiseLowMemory();
     Application::lowMemory().Add([] { throw std::runtime_error("no memory for this"); });
     EXPECT_NO_THROW(Application::RaiseLowMemory());
     Application::lowMemory().Remove(count);
     Application::RaiseLowMemory();
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls.Count(), 2u);
     EXPECT_THAT(console.Texts(Engine::LogType::Error), ElementsAre("no memory for this", "no memory for this"));
 }
 
