@@ -23,8 +23,8 @@ public:
         long Frames() const noexcept { return static_cast<long>(samples.size()) / channels; }
     };
 
-    // NaN and infinite samples become 0. ArgumentException for fewer than 1 channel, a rate of 0 or less, or samples that are not a
-    // whole number of frames.
+    // NaN and infinite samples become 0. ArgumentException for fewer than 1 channel, a rate of 0 or less, or samples
+    // that are not a whole number of frames.
     static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples, int channels, int frequency);
 
     int channels() const noexcept { return m_Data->channels; }

@@ -24,15 +24,17 @@ public:
     }
 
     template <class T>
-        requires(!std::is_same_v<std::decay_t<T>, Boxed> && !std::is_same_v<std::decay_t<T>, std::nullptr_t> &&
-                 !std::is_convertible_v<T, const char*>)
-    Boxed(T&& value) : m_Value(std::make_shared<Holder<std::decay_t<T>>>(std::forward<T>(value))) {}
+    requires(!std::is_same_v<std::decay_t<T>, Boxed> && !std::is_same_v<std::decay_t<T>, std::nullptr_t> &&
+             !std::is_convertible_v<T, const char*>) Boxed(T&& value)
+        : m_Value(std::make_shared<Holder<std::decay_t<T>>>(std::forward<T>(value))) {}
 
     bool IsNull() const noexcept { return m_Value == nullptr; }
     explicit operator bool() const noexcept { return m_Value != nullptr; }
 
     // The type of the held value; typeid(std::nullptr_t) for null.
-    std::type_index Type() const noexcept { return m_Value ? m_Value->Type() : std::type_index(typeid(std::nullptr_t)); }
+    std::type_index Type() const noexcept {
+        return m_Value ? m_Value->Type() : std::type_index(typeid(std::nullptr_t));
+    }
 
     template <class T>
     bool Is() const noexcept {

@@ -30,7 +30,9 @@ void Console::Write(LogType type, std::string_view text) {
     sink->Write(type, text);
 }
 
-void Console::LogException(const std::exception_ptr& error) { LogError(DescribeException(error)); }
+void Console::LogException(const std::exception_ptr& error) {
+    LogError(DescribeException(error));
+}
 
 std::shared_ptr<IConsoleSink> Console::SetSink(std::shared_ptr<IConsoleSink> sink) {
     std::lock_guard lock(State().sinkMutex);
@@ -74,9 +76,13 @@ public:
     std::vector<ConsoleLine> lines;
 };
 
-ConsoleCapture::ConsoleCapture() : m_Recorder(std::make_shared<Recorder>()) { m_Previous = Console::SetSink(m_Recorder); }
+ConsoleCapture::ConsoleCapture() : m_Recorder(std::make_shared<Recorder>()) {
+    m_Previous = Console::SetSink(m_Recorder);
+}
 
-ConsoleCapture::~ConsoleCapture() { Console::SetSink(m_Previous); }
+ConsoleCapture::~ConsoleCapture() {
+    Console::SetSink(m_Previous);
+}
 
 std::vector<ConsoleLine> ConsoleCapture::Lines() const {
     std::lock_guard lock(m_Recorder->mutex);

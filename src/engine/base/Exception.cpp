@@ -2,7 +2,8 @@
 
 namespace Engine {
 
-Exception::Exception(std::string message, std::exception_ptr inner) : m_Message(std::move(message)), m_Inner(std::move(inner)) {}
+Exception::Exception(std::string message, std::exception_ptr inner)
+    : m_Message(std::move(message)), m_Inner(std::move(inner)) {}
 
 std::string DescribeException(const std::exception_ptr& error) {
     try {

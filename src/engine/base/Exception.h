@@ -34,16 +34,22 @@ private:
 
 ENGINE_DECLARE_EXCEPTION(NullReferenceException, Exception, "System.NullReferenceException",
                          "Object reference not set to an instance of an object.");
-ENGINE_DECLARE_EXCEPTION(ArgumentException, Exception, "System.ArgumentException", "Value does not fall within the expected range.");
-ENGINE_DECLARE_EXCEPTION(ArgumentNullException, ArgumentException, "System.ArgumentNullException", "Value cannot be null.");
+ENGINE_DECLARE_EXCEPTION(ArgumentException, Exception, "System.ArgumentException",
+                         "Value does not fall within the expected range.");
+ENGINE_DECLARE_EXCEPTION(ArgumentNullException, ArgumentException, "System.ArgumentNullException",
+                         "Value cannot be null.");
 ENGINE_DECLARE_EXCEPTION(ArgumentOutOfRangeException, ArgumentException, "System.ArgumentOutOfRangeException",
                          "Specified argument was out of the range of valid values.");
 ENGINE_DECLARE_EXCEPTION(InvalidOperationException, Exception, "System.InvalidOperationException",
                          "Operation is not valid due to the current state of the object.");
-ENGINE_DECLARE_EXCEPTION(InvalidCastException, Exception, "System.InvalidCastException", "Specified cast is not valid.");
-ENGINE_DECLARE_EXCEPTION(FormatException, Exception, "System.FormatException", "Input string was not in a correct format.");
-ENGINE_DECLARE_EXCEPTION(OperationCanceledException, Exception, "System.OperationCanceledException", "The operation was canceled.");
-ENGINE_DECLARE_EXCEPTION(NotSupportedException, Exception, "System.NotSupportedException", "Specified method is not supported.");
+ENGINE_DECLARE_EXCEPTION(InvalidCastException, Exception, "System.InvalidCastException",
+                         "Specified cast is not valid.");
+ENGINE_DECLARE_EXCEPTION(FormatException, Exception, "System.FormatException",
+                         "Input string was not in a correct format.");
+ENGINE_DECLARE_EXCEPTION(OperationCanceledException, Exception, "System.OperationCanceledException",
+                         "The operation was canceled.");
+ENGINE_DECLARE_EXCEPTION(NotSupportedException, Exception, "System.NotSupportedException",
+                         "Specified method is not supported.");
 ENGINE_DECLARE_EXCEPTION(KeyNotFoundException, Exception, "System.Collections.Generic.KeyNotFoundException",
                          "The given key was not present in the dictionary.");
 ENGINE_DECLARE_EXCEPTION(IOException, Exception, "System.IO.IOException", "I/O error occurred.");

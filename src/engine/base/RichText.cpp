@@ -18,16 +18,16 @@ struct NamedColour {
 };
 
 constexpr std::array kNamedColours{
-    NamedColour{"black", {0, 0, 0}},        NamedColour{"blue", {0, 0, 255}},
-    NamedColour{"brown", {165, 42, 42}},    NamedColour{"cyan", {0, 255, 255}},
-    NamedColour{"darkblue", {0, 0, 160}},   NamedColour{"green", {0, 128, 0}},
-    NamedColour{"grey", {128, 128, 128}},   NamedColour{"gray", {128, 128, 128}},
+    NamedColour{"black", {0, 0, 0}},           NamedColour{"blue", {0, 0, 255}},
+    NamedColour{"brown", {165, 42, 42}},       NamedColour{"cyan", {0, 255, 255}},
+    NamedColour{"darkblue", {0, 0, 160}},      NamedColour{"green", {0, 128, 0}},
+    NamedColour{"grey", {128, 128, 128}},      NamedColour{"gray", {128, 128, 128}},
     NamedColour{"lightblue", {173, 216, 230}}, NamedColour{"lime", {0, 255, 0}},
-    NamedColour{"magenta", {255, 0, 255}},  NamedColour{"maroon", {128, 0, 0}},
-    NamedColour{"navy", {0, 0, 128}},       NamedColour{"olive", {128, 128, 0}},
-    NamedColour{"orange", {255, 165, 0}},   NamedColour{"purple", {128, 0, 128}},
-    NamedColour{"red", {255, 0, 0}},        NamedColour{"silver", {192, 192, 192}},
-    NamedColour{"teal", {0, 128, 128}},     NamedColour{"white", {255, 255, 255}},
+    NamedColour{"magenta", {255, 0, 255}},     NamedColour{"maroon", {128, 0, 0}},
+    NamedColour{"navy", {0, 0, 128}},          NamedColour{"olive", {128, 128, 0}},
+    NamedColour{"orange", {255, 165, 0}},      NamedColour{"purple", {128, 0, 128}},
+    NamedColour{"red", {255, 0, 0}},           NamedColour{"silver", {192, 192, 192}},
+    NamedColour{"teal", {0, 128, 128}},        NamedColour{"white", {255, 255, 255}},
     NamedColour{"yellow", {255, 255, 0}},
 };
 

@@ -48,7 +48,9 @@ StandardOutputCapture::StandardOutputCapture() : m_Shared(std::make_shared<Share
     });
 }
 
-StandardOutputCapture::~StandardOutputCapture() { StandardOutput::SetWriter(std::move(m_Previous)); }
+StandardOutputCapture::~StandardOutputCapture() {
+    StandardOutput::SetWriter(std::move(m_Previous));
+}
 
 std::vector<std::string> StandardOutputCapture::Lines() const {
     std::lock_guard lock(m_Shared->mutex);

@@ -33,8 +33,14 @@ std::string FloatText(F value) {
 
 } // namespace
 
-std::string ToText(bool value) { return value ? "True" : "False"; }
-std::string ToText(float value) { return FloatText(value); }
-std::string ToText(double value) { return FloatText(value); }
+std::string ToText(bool value) {
+    return value ? "True" : "False";
+}
+std::string ToText(float value) {
+    return FloatText(value);
+}
+std::string ToText(double value) {
+    return FloatText(value);
+}
 
 } // namespace Engine

@@ -1,10 +1,11 @@
 #include "engine/base/Boxed.h"
-#include "engine/base/RichText.h"
 
-#include <gtest/gtest.h>
+#include "engine/base/RichText.h"
 
 #include <cstdint>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 enum class Fruit { Apple = 1, Pear = 2 };
 
