@@ -12,19 +12,36 @@ scripts/build.sh fuzz
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-status=0
-for source in fuzz/*.cpp; do
-  target="$(basename "$source" .cpp)"
-  corpus="$work/$target"
-  artifacts="build/fuzz/artifacts/$target"
+# The targets run side by side, each on one core, so the whole run takes about one target's time.
+# Each writes to its own log, shown once it ends.
+run_target() {
+  local target="$1" corpus="$work/$1" artifacts="build/fuzz/artifacts/$1"
   mkdir -p "$corpus" "$artifacts"
   if [ -d "fuzz/corpus/$target" ]; then
     cp -r "fuzz/corpus/$target/." "$corpus/"
   fi
-  echo "== $target: ${seconds}s"
-  if ! "build/fuzz/bin/$target" -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="$artifacts/" "$corpus"; then
-    echo "== $target FAILED; inputs in $artifacts" >&2
+  "build/fuzz/bin/$target" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" "$corpus" >"$work/$target.log" 2>&1
+}
+
+pids=()
+targets=()
+for source in fuzz/*.cpp; do
+  target="$(basename "$source" .cpp)"
+  targets+=("$target")
+  run_target "$target" &
+  pids+=("$!")
+done
+
+status=0
+for i in "${!targets[@]}"; do
+  target="${targets[$i]}"
+  if wait "${pids[$i]}"; then
+    echo "== $target: ${seconds}s, no failure"
+    grep -E '^(stat::number_of_executed_units|Done )' "$work/$target.log" || true
+  else
+    cat "$work/$target.log"
+    echo "== $target FAILED; inputs in build/fuzz/artifacts/$target" >&2
     status=1
   fi
 done
