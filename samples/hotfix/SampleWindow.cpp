@@ -1,6 +1,9 @@
 #include "SampleWindow.h"
 
+#include "GameApp.h"
 #include "corvane/modules/GameModule.h"
+#include "corvane/modules/audio/AudioType.h"
+#include "corvane/modules/audio/IAudioModule.h"
 #include "corvane/modules/ui/core/UIBaseExtend.h"
 #include "corvane/modules/ui/core/WindowAttribute.h"
 #include "engine/base/Console.h"
@@ -28,7 +31,10 @@ std::string Describe(const Engine::Rect& rect) {
 void SampleWindow::OnCreate() {
     if (auto* button = Corvane::UIBaseExtend::FindChildComponent<Engine::UI::Button>(*this, "SafeArea/Button")) {
         // The button lives on this window's panel, which goes with the window.
-        button->onClick().Add([] { Corvane::GameModule::UI()->CloseUI<SampleWindow>(); });
+        button->onClick().Add([] {
+            Corvane::GameModule::Audio()->Play(Corvane::AudioType::UISound, GameApp::kClick, false, 1, true);
+            Corvane::GameModule::UI()->CloseUI<SampleWindow>();
+        });
     }
 }
 
