@@ -63,25 +63,27 @@ std::string SecretMask::MaskToken(std::string_view text) {
     std::size_t key = text.find(kKey);
     while (key != std::string_view::npos) {
         std::size_t i = SkipSpace(text, key + kKey.size());
-        if (i < text.size() && text[i] == ':') {
-            i = SkipSpace(text, i + 1);
-            masked.append(text.substr(done, i - done));
-            if (i < text.size() && text[i] == '"') {
-                const std::size_t end = StringEnd(text, i + 1);
-                masked += '"';
-                if (end > i + 1) {
-                    masked += kMask;
-                }
-                done = end;
-            } else {
-                const std::size_t end = ScalarEnd(text, i);
-                const std::string_view value = text.substr(i, end - i);
-                masked += value.empty() || value == "null" ? value : kMask;
-                done = end;
-            }
-            i = done;
+        if (i >= text.size() || text[i] != ':') {
+            // Not a member name: its closing quote may open the next one ("token"token":...).
+            key = text.find(kKey, key + 1);
+            continue;
         }
-        key = text.find(kKey, std::max(i, done));
+        i = SkipSpace(text, i + 1);
+        masked.append(text.substr(done, i - done));
+        if (i < text.size() && text[i] == '"') {
+            const std::size_t stringEnd = StringEnd(text, i + 1);
+            masked += '"';
+            if (stringEnd > i + 1) {
+                masked += kMask;
+            }
+            done = stringEnd;
+        } else {
+            const std::size_t scalarEnd = ScalarEnd(text, i);
+            const std::string_view value = text.substr(i, scalarEnd - i);
+            masked += value.empty() || value == "null" ? value : kMask;
+            done = scalarEnd;
+        }
+        key = text.find(kKey, done);
     }
     masked.append(text.substr(std::min(done, text.size())));
     return masked;

@@ -152,6 +152,8 @@ TEST_F(NativeReceiverTest, TheTokenMaskerCoversEveryShapeOfValue) {
         {R"({"token":)", R"({"token":)"},
         {R"("token" "token":"a" "token")", R"("token" "token":"******" "token")"},
         {R"([{"token":"a"},{"token":"b"}])", R"([{"token":"******"},{"token":"******"}])"},
+        // The closing quote of a bare "token" opens the member that follows it.
+        {R"({"token"token":"abcd1234"})", R"({"token"token":"******"})"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SecretMask::MaskToken(c.text), c.masked) << c.text;
