@@ -22,6 +22,10 @@ void JsonMapping::RequireKind(const Json& json, bool isKind, std::string_view ki
     }
 }
 
+void JsonMapping::RequireRange(const Json& json) {
+    throw Json::out_of_range::create(406, "number " + json.dump() + " does not fit a whole-number member", &json);
+}
+
 double JsonMapping::ShortestAsDouble(float value) {
     char buffer[32];
     const auto written = std::to_chars(buffer, buffer + sizeof(buffer), value);

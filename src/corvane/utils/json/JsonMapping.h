@@ -3,6 +3,7 @@
 #include "corvane/utils/json/JsonField.h"
 #include "engine/base/NullableString.h"
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +34,19 @@ constexpr bool IsTextMap() {
         return false;
     }
 }
+
+template <class T>
+inline constexpr bool kIsWholeNumber = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
+
+// The number type a whole-number member holds: an enumeration's underlying type.
+template <class T, bool = std::is_enum_v<T>>
+struct WholeNumberOf {
+    using type = T;
+};
+template <class T>
+struct WholeNumberOf<T, true> {
+    using type = std::underlying_type_t<T>;
+};
 
 } // namespace Detail
 
@@ -122,6 +136,9 @@ public:
                 Read(element, elements[key]);
             }
             value = std::move(elements);
+        } else if constexpr (Detail::kIsWholeNumber<T>) {
+            RequireWholeNumberFits<T>(json);
+            json.get_to(value);
         } else {
             json.get_to(value);
         }
@@ -170,6 +187,23 @@ private:
 
     static void WriteMember(Json& object, std::string_view name, Json member, NullMembers nullMembers);
     static void RequireKind(const Json& json, bool isKind, std::string_view kind);
+    // A fraction-carrying number read into a whole-number member must lie in its range: converting one
+    // that does not is undefined behaviour, and outside text may hold any number.
+    template <class T>
+    static void RequireWholeNumberFits(const Json& json) {
+        if (!json.is_number_float()) {
+            return;
+        }
+        using Number = typename Detail::WholeNumberOf<T>::type;
+        const double number = json.get<double>();
+        const double lowest = static_cast<double>(std::numeric_limits<Number>::lowest());
+        // max() as a double rounds up to the next power of two for 64-bit types, which is already out of range.
+        const double pastHighest = static_cast<double>(std::numeric_limits<Number>::max()) + 1.0;
+        if (!(number >= lowest && number < pastHighest)) {
+            RequireRange(json);
+        }
+    }
+    [[noreturn]] static void RequireRange(const Json& json);
     // The float's own shortest text read back as a double, so 0.1f is written 0.1, not 0.10000000149011612.
     static double ShortestAsDouble(float value);
 };

@@ -95,6 +95,24 @@ TEST_F(JsonUtilTest, DeeplyNestedContentIsRefusedLikeMalformedContent) {
     EXPECT_THROW(JsonUtil::ToObject<Profile>(content, true), Engine::JsonException);
 }
 
+TEST_F(JsonUtilTest, NumbersBeyondAWholeNumberMembersRangeAreRefused) {
+    struct Case {
+        std::string content;
+        bool read;
+    };
+    const Case cases[] = {
+        {R"({"id":5.5e92})", false},       {R"({"id":-2147483649.0})", false},
+        {R"({"kind":1e300})", false},      {R"({"retries":2147483648.0})", false},
+        {R"({"id":-2147483648.0})", true}, {R"({"id":7.9})", true},
+    };
+    for (const Case& c : cases) {
+        m_Console.Clear();
+        const auto profile = JsonUtil::ToObject<std::shared_ptr<Profile>>(c.content);
+        EXPECT_EQ(profile != nullptr, c.read) << c.content;
+        EXPECT_EQ(m_Console.Texts(Engine::LogType::Error).size(), c.read ? 0u : 1u) << c.content;
+    }
+}
+
 TEST_F(JsonUtilTest, ThrowableRaisesTheSameErrorAfterLoggingIt) {
     const std::string content = R"({"id":1}x)";
     try {
