@@ -195,32 +195,39 @@ void BM_RunInMainThread(benchmark::State& state) {
 BENCHMARK(BM_RunInMainThread)->Arg(1)->Arg(4)->UseRealTime();
 
 // The baseline: a plain queue, one lock per post and per taken action, actions run outside the lock.
-void BM_PlainMutexDequeQueue(benchmark::State& state) {
-    std::mutex mutex;
-    std::deque<std::function<void()>> queue;
-    int ran = 0;
-    const auto drain = [&] {
+class PlainQueue {
+public:
+    void Post(std::function<void()> action) {
+        std::lock_guard lock(m_Mutex);
+        m_Queue.push_back(std::move(action));
+    }
+
+    void Drain() {
         for (;;) {
             std::function<void()> action;
             {
-                std::lock_guard lock(mutex);
-                if (queue.empty()) {
+                std::lock_guard lock(m_Mutex);
+                if (m_Queue.empty()) {
                     return;
                 }
-                action = std::move(queue.front());
-                queue.pop_front();
+                action = std::move(m_Queue.front());
+                m_Queue.pop_front();
             }
             action();
         }
-    };
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::deque<std::function<void()>> m_Queue;
+};
+
+void BM_PlainMutexDequeQueue(benchmark::State& state) {
+    PlainQueue queue;
+    int ran = 0;
     for (auto _ : state) {
         PostAndDrain(
-            static_cast<int>(state.range(0)), ran,
-            [&] {
-                std::lock_guard lock(mutex);
-                queue.emplace_back([&ran] { ++ran; });
-            },
-            drain);
+            static_cast<int>(state.range(0)), ran, [&] { queue.Post([&ran] { ++ran; }); }, [&] { queue.Drain(); });
     }
     state.SetItemsProcessed(state.iterations() * kPosts);
 }
@@ -257,30 +264,11 @@ void BM_MainThreadQueuePosts(benchmark::State& state) {
 }
 BENCHMARK(BM_MainThreadQueuePosts)->Threads(1)->Threads(4)->UseRealTime();
 
-// The baseline: a plain queue, one lock per post and per taken action, actions run outside the lock.
+// The same baseline, posted to while it drains.
 void BM_PlainMutexDequePosts(benchmark::State& state) {
-    static std::mutex mutex;
-    static std::deque<std::function<void()>> queue;
+    static PlainQueue queue;
     PostWhileDraining(
-        state,
-        [] {
-            std::lock_guard lock(mutex);
-            queue.emplace_back([] { g_Ran.fetch_add(1, std::memory_order_relaxed); });
-        },
-        [] {
-            for (;;) {
-                std::function<void()> action;
-                {
-                    std::lock_guard lock(mutex);
-                    if (queue.empty()) {
-                        return;
-                    }
-                    action = std::move(queue.front());
-                    queue.pop_front();
-                }
-                action();
-            }
-        });
+        state, [] { queue.Post([] { g_Ran.fetch_add(1, std::memory_order_relaxed); }); }, [] { queue.Drain(); });
 }
 BENCHMARK(BM_PlainMutexDequePosts)->Threads(1)->Threads(4)->UseRealTime();
 
