@@ -5,6 +5,7 @@
 #include "corvane/modules/GameModule.h"
 #include "corvane/sdk/common/NativeInitConfig.h"
 #include "corvane/sdk/common/NativeMgr.h"
+#include "corvane/sdk/login/LoginMgr.h"
 #include "corvane/sdk/nativetool/NativeToolMgr.h"
 #include "corvane/utils/network/webhttp/HttpUtil.h"
 #include "engine/base/Console.h"
@@ -23,6 +24,7 @@ void GameApp::Awake() {
 void GameApp::OnDestroy() {
     Corvane::GameModule::Timer()->RemoveTimer(m_PrepareTimer);
     Corvane::GameEvent::RemoveEventListener(kReadyEvent, Engine::Action<>(this, &GameApp::OnReady));
+    SDK::Login::LoginMgr::ON_LOGIN_RESULT() -= SDK::Login::YLoginResultDelegate::Handler(this, &GameApp::OnSignIn);
 }
 
 void GameApp::OnPrepared(const Corvane::TimerArgs&) {
@@ -45,9 +47,19 @@ void GameApp::StartNativeSdk() {
     auto config = std::make_shared<SDK::NativeInitConfig>();
     config->APP_NAME = "Corvane sample";
     SDK::Common::NativeMgr::DoInjectConfig(config);
+    SDK::Login::LoginMgr::ON_LOGIN_RESULT() += SDK::Login::YLoginResultDelegate::Handler(this, &GameApp::OnSignIn);
     SDK::Common::NativeMgr::Init();
     SDK::NativeTool::NativeToolMgr& tools = SDK::NativeTool::NativeToolMgr::INSTANCE();
     Engine::Console::Log("GameApp device: " + tools.GetDevicesId() + ", country " + tools.GetCountryCode());
+}
+
+void GameApp::OnSignIn(std::shared_ptr<const SDK::Login::SignCallBackMsg> msg) {
+    if (msg == nullptr) {
+        Engine::Console::Log("GameApp sign-in: a result that could not be read");
+        return;
+    }
+    Engine::Console::Log("GameApp sign-in: " + Engine::ToText(msg->type) + ", state " +
+                         (msg->state ? "true" : "false"));
 }
 
 void GameApp::OnConfig(std::vector<std::uint8_t> body) {

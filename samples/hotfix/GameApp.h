@@ -1,6 +1,7 @@
 #pragma once
 
 #include "corvane/modules/timer/TimerHandler.h"
+#include "corvane/sdk/login/SignCallBackMsg.h"
 #include "corvane/utils/network/webhttp/WebRequestResult.h"
 #include "engine/scene/MonoBehaviour.h"
 
@@ -13,7 +14,8 @@
 // through the audio module, and asks for a configuration over HTTP from a loopback port where
 // nothing listens (the sample starts no server and reaches nothing outside the machine), then logs
 // how the request ended: the HTTP helper's own lines, then the sample's. It also starts the native
-// SDK with a small initialisation record and logs the device id and country of the phone.
+// SDK with a small initialisation record, logs the device id and country of the phone, and logs the
+// provider and outcome of each sign-in result the phone sends (never its token).
 class GameApp final : public Engine::MonoBehaviour {
     ENGINE_OBJECT(GameApp)
 public:
@@ -35,6 +37,7 @@ private:
     void OnConfigFailed(int code, std::string error);
     void PlaySounds();
     void StartNativeSdk();
+    void OnSignIn(std::shared_ptr<const SDK::Login::SignCallBackMsg> msg);
 
     int m_PrepareTimer = 0;
     std::shared_ptr<Corvane::Utils::Network::WebRequestResult> m_Config;

@@ -79,13 +79,19 @@ fi
 for line in "GameEntry Awake" "GameApp Awake" "GameApp ready" "GameApp plays music 'Assets/Audio/MusicLoop.ogg'" \
   "GameApp plays the click 'Assets/Audio/Click.wav'" "Wrote 120000 frames of sound to $work/mix.wav" \
   "SampleWindow shown: depth 2000, panel (0, 53.280003, 1080, 2216.16) px on a 1080x2340 screen" "NativeMgr Init" \
-  "GameApp device: sample-device-0001, country US"; do
+  "GameApp device: sample-device-0001, country US" "GameApp sign-in: GOOGLE, state true" \
+  'OnSignCallBack = {"errorCode":0,"state":true,"token":"******","type":2}'; do
   if ! grep -qF -- "$line" "$work/out"; then
     echo "FAILED: the sample run did not log '$line'; stdout:"
     cat "$work/out" "$work/err"
     failures=$((failures + 1))
   fi
 done
+# The sample phone's sign-in token (content/Devices/SamplePhone.json) is in no line.
+if grep -qF "sample-token-0001" "$work/out" "$work/err"; then
+  echo "FAILED: the sample run logged the sign-in token"
+  failures=$((failures + 1))
+fi
 if grep -qF "[error]" "$work/err"; then
   echo "FAILED: the sample run wrote errors:"
   cat "$work/err"

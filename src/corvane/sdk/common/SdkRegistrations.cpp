@@ -40,6 +40,10 @@ const RegistrationTable<Common::IAppleBridge>& SdkRegistrations::AppleBridges() 
     return State().appleBridges;
 }
 
+void SdkRegistrations::SetLoginBackEndsForTests(RegistrationTable<IMainLoginMgr> table) {
+    State().login = std::move(table);
+}
+
 void SdkRegistrations::SetInjectorsForTests(RegistrationTable<IInjector> table) {
     State().injectors = std::move(table);
 }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "corvane/sdk/login/YLoginTypeEnum.h"
+#include "corvane/sdk/login/ILoginMgr.h"
 
 namespace SDK {
 
-// A login back end, registered under the provider it serves.
-class IMainLoginMgr {
-public:
-    virtual ~IMainLoginMgr() = default;
-    virtual Login::YLoginTypeEnum GetLoginType() const = 0;
-};
+// Marks the login back ends that LoginMgr registers, each under the provider it serves.
+class IMainLoginMgr : public Login::ILoginMgr {};
 
 } // namespace SDK

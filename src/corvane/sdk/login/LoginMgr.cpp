@@ -1,16 +1,28 @@
 #include "corvane/sdk/login/LoginMgr.h"
 
+#include "corvane/sdk/common/SdkRegistrations.h"
+#include "corvane/sdk/common/SecretMask.h"
 #include "corvane/sdk/common/YLogger.h"
+#include "corvane/utils/json/JsonUtil.h"
 #include "engine/base/Exception.h"
 
+#include <exception>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace SDK::Login {
 namespace {
 
+using EntityList = KeyedRegistry<YLoginTypeEnum, IMainLoginMgr>;
+
 struct ClassState {
-    LoginMgr instance;
-    Engine::Event<std::shared_ptr<SignCallBackMsg>> onLoginResult;
+    std::unique_ptr<LoginMgr> instance;
+    std::optional<EntityList> entities;
+    std::vector<std::pair<YLoginTypeEnum, std::shared_ptr<LoginConfig>>> configs;
+    YLoginResultDelegate onLoginResult;
+    std::exception_ptr failed;
 };
 
 ClassState& State() {
@@ -18,10 +30,82 @@ ClassState& State() {
     return state;
 }
 
+EntityList DoInitPlatform() {
+    return EntityList(SdkRegistrations::LoginBackEnds(),
+                      [](const IMainLoginMgr& backEnd) { return backEnd.GetLoginType(); });
+}
+
+// The class's first use makes the instance, then the back-end registry; a failure there sticks.
+ClassState& Initialised() {
+    ClassState& state = State();
+    if (state.failed) {
+        std::rethrow_exception(state.failed);
+    }
+    if (state.instance == nullptr) {
+        state.instance = std::make_unique<LoginMgr>();
+        try {
+            state.entities.emplace(DoInitPlatform());
+        } catch (...) {
+            state.failed = std::current_exception();
+            throw;
+        }
+    }
+    return state;
+}
+
+// A text query of the provider's back end; none without one.
+Engine::NullableString TextOf(YLoginTypeEnum type, Engine::NullableString (ILoginMgr::*query)()) {
+    ILoginMgr* entity = LoginMgr::GetEntity(type);
+    return entity != nullptr ? (entity->*query)() : nullptr;
+}
+
 } // namespace
 
 LoginMgr& LoginMgr::INSTANCE() {
-    return State().instance;
+    return *Initialised().instance;
+}
+
+void LoginMgr::DoLogin(YLoginTypeEnum type) {
+    if (ILoginMgr* entity = GetEntity(type)) {
+        entity->DoLogin();
+    }
+}
+
+void LoginMgr::DoLogout(YLoginTypeEnum type) {
+    if (ILoginMgr* entity = GetEntity(type)) {
+        entity->DoLogout();
+    }
+}
+
+bool LoginMgr::IsLogin(YLoginTypeEnum type) {
+    ILoginMgr* entity = GetEntity(type);
+    return entity != nullptr && entity->IsLogin();
+}
+
+Engine::NullableString LoginMgr::GetAssetToken(YLoginTypeEnum type) {
+    return TextOf(type, &ILoginMgr::GetAssetToken);
+}
+
+Engine::NullableString LoginMgr::GetUserId(YLoginTypeEnum type) {
+    return TextOf(type, &ILoginMgr::GetUserId);
+}
+
+Engine::NullableString LoginMgr::GetUserName(YLoginTypeEnum type) {
+    return TextOf(type, &ILoginMgr::GetUserName);
+}
+
+Engine::NullableString LoginMgr::GetPhotoUrl(YLoginTypeEnum type) {
+    return TextOf(type, &ILoginMgr::GetPhotoUrl);
+}
+
+ILoginMgr* LoginMgr::GetEntity(YLoginTypeEnum type) {
+    return Initialised().entities->Find(type).get();
+}
+
+void LoginMgr::DoInit() {
+    for (const auto& [type, entity] : Initialised().entities->All()) {
+        entity->DoInit();
+    }
 }
 
 void LoginMgr::DoConfig(std::shared_ptr<LoginConfig> config) {
@@ -33,16 +117,11 @@ void LoginMgr::DoConfig(std::shared_ptr<LoginConfig> config) {
         throw Engine::ArgumentException("An item with the same key has already been added. Key: " +
                                         std::to_string(static_cast<int>(type)));
     }
-    Common::YLogger::Log("LoginMgr DoConfig");
-    CONFIG_LIST.emplace_back(type, std::move(config));
-}
-
-void LoginMgr::DoInit() {
-    Common::YLogger::Log("LoginMgr DoInit");
+    Initialised().configs.emplace_back(type, std::move(config));
 }
 
 std::shared_ptr<LoginConfig> LoginMgr::GetConfig(YLoginTypeEnum type) const {
-    for (const auto& [key, config] : CONFIG_LIST) {
+    for (const auto& [key, config] : Initialised().configs) {
         if (key == type) {
             return config;
         }
@@ -50,17 +129,18 @@ std::shared_ptr<LoginConfig> LoginMgr::GetConfig(YLoginTypeEnum type) const {
     return nullptr;
 }
 
-void LoginMgr::OnNativeCallBack(std::shared_ptr<SignCallBackMsg> msg) {
-    State().onLoginResult.Invoke(msg);
+void LoginMgr::OnNativeCallBack(std::shared_ptr<const SignCallBackMsg> msg) {
+    const YLoginResultDelegate& callbacks = Initialised().onLoginResult;
+    Common::YLogger::Log("OnSignCallBack = " + Common::SecretMask::MaskToken(Corvane::Utils::JsonUtil::ToString(msg)));
+    callbacks.Invoke(msg);
 }
 
-Engine::Event<std::shared_ptr<SignCallBackMsg>>& LoginMgr::ON_LOGIN_RESULT() {
-    return State().onLoginResult;
+YLoginResultDelegate& LoginMgr::ON_LOGIN_RESULT() {
+    return Initialised().onLoginResult;
 }
 
 void LoginMgr::ResetForTests() {
-    State().instance = LoginMgr();
-    State().onLoginResult.Clear();
+    State() = ClassState{};
 }
 
 } // namespace SDK::Login

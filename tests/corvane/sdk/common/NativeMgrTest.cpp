@@ -88,9 +88,9 @@ TEST_F(NativeMgrTest, InitRunsEveryStepInOrderAndAppliesRecordsInInjectionOrder)
     std::vector<std::string> lines;
     NativeMgr::OnPostInit([&] { lines = console.Texts(); });
     NativeMgr::Init();
-    EXPECT_THAT(lines, ElementsAre("NativeMgr Init", "AndroidNativeToolMgr", "LoginMgr DoConfig", "AdMgr DoConfig",
+    EXPECT_THAT(lines, ElementsAre("NativeMgr Init", "AndroidNativeToolMgr", "AdMgr DoConfig",
                                    "iOS initConfig:" + SDK::NativeInitConfig().ToJsonTree().dump(), "EventMgr DoInit",
-                                   "AdMgr DoInit", "LoginMgr DoInit"));
+                                   "AdMgr DoInit"));
     EXPECT_THAT(NativeCalls(), ElementsAre(std::string(kToolClass) + ".DoInit", std::string(kSdkClass) + ".DoInit"));
     EXPECT_NE(Login::LoginMgr::INSTANCE().GetConfig(Login::YLoginTypeEnum::GOOGLE), nullptr);
     EXPECT_NE(Ad::AdMgr::INSTANCE().Config(), nullptr);

@@ -43,7 +43,7 @@ protected:
                 onMainThread &= std::this_thread::get_id() == mainThread;
             });
         Login::LoginMgr::ON_LOGIN_RESULT().Add(
-            [this](std::shared_ptr<Login::SignCallBackMsg> msg) { logins.push_back(msg); });
+            [this](std::shared_ptr<const Login::SignCallBackMsg> msg) { logins.push_back(msg); });
     }
 
     // Sends from the device's thread and runs the frame that handles it.
@@ -55,7 +55,7 @@ protected:
 
     Engine::ConsoleCapture console;
     std::vector<std::string> adEvents;
-    std::vector<std::shared_ptr<Login::SignCallBackMsg>> logins;
+    std::vector<std::shared_ptr<const Login::SignCallBackMsg>> logins;
     std::thread::id mainThread = std::this_thread::get_id();
     bool onMainThread = true;
 };

@@ -116,24 +116,25 @@ TEST(SdkConfigTest, TheLoggerWritesEachLevelAndFormatsItsPlaceholders) {
     EXPECT_THAT(console.Texts(Engine::LogType::Error), ElementsAre("bad", "flag True"));
 }
 
-struct Backend : IMainLoginMgr {
-    explicit Backend(Login::YLoginTypeEnum type) : m_Type(type) {}
-    Login::YLoginTypeEnum GetLoginType() const override { return m_Type; }
+// A marker whose instances say their key, as back ends say their provider.
+struct Keyed {
+    explicit Keyed(Login::YLoginTypeEnum type) : m_Type(type) {}
+    Login::YLoginTypeEnum GetLoginType() const { return m_Type; }
     Login::YLoginTypeEnum m_Type;
 };
 
 TEST(SdkConfigTest, AKeyedRegistryKeepsTableOrderAndRefusesASecondEntryOfOneKey) {
     int made = 0;
     const auto entry = [&made](std::string name, Login::YLoginTypeEnum type) {
-        return Registration<IMainLoginMgr>{std::move(name), [&made, type] {
-                                               ++made;
-                                               return std::make_shared<Backend>(type);
-                                           }};
+        return Registration<Keyed>{std::move(name), [&made, type] {
+                                       ++made;
+                                       return std::make_shared<Keyed>(type);
+                                   }};
     };
-    const auto keyOf = [](const IMainLoginMgr& backend) {
-        return backend.GetLoginType();
+    const auto keyOf = [](const Keyed& keyed) {
+        return keyed.GetLoginType();
     };
-    const KeyedRegistry<Login::YLoginTypeEnum, IMainLoginMgr> registry(
+    const KeyedRegistry<Login::YLoginTypeEnum, Keyed> registry(
         {entry("Google", Login::YLoginTypeEnum::GOOGLE), entry("Facebook", Login::YLoginTypeEnum::FACEBOOK)}, keyOf);
     ASSERT_EQ(registry.All().size(), 2U);
     EXPECT_EQ(registry.All()[0].first, Login::YLoginTypeEnum::GOOGLE);
@@ -142,10 +143,10 @@ TEST(SdkConfigTest, AKeyedRegistryKeepsTableOrderAndRefusesASecondEntryOfOneKey)
 
     made = 0;
     try {
-        KeyedRegistry<Login::YLoginTypeEnum, IMainLoginMgr>({entry("A", Login::YLoginTypeEnum::TWITTER),
-                                                             entry("B", Login::YLoginTypeEnum::TWITTER),
-                                                             entry("C", Login::YLoginTypeEnum::GOOGLE)},
-                                                            keyOf);
+        KeyedRegistry<Login::YLoginTypeEnum, Keyed>({entry("A", Login::YLoginTypeEnum::TWITTER),
+                                                     entry("B", Login::YLoginTypeEnum::TWITTER),
+                                                     entry("C", Login::YLoginTypeEnum::GOOGLE)},
+                                                    keyOf);
         ADD_FAILURE() << "a duplicate key was accepted";
     } catch (const Engine::ArgumentException& error) {
         EXPECT_THAT(error.Message(), HasSubstr("An item with the same key has already been added. Key: 3 (B)"));
