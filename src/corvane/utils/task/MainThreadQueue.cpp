@@ -1,12 +1,33 @@
 #include "corvane/utils/task/MainThreadQueue.h"
 
-#include <iterator>
-
 namespace Corvane::Utils {
+
+MainThreadQueue::~MainThreadQueue() {
+    Destroy(std::move(m_Queued.head));
+    Destroy(std::move(m_Spare));
+}
 
 void MainThreadQueue::Push(Job job) {
     std::lock_guard lock(m_Mutex);
-    m_Actions.push_back(std::move(job));
+    Chunk& chunk = WritableTail();
+    chunk.jobs[chunk.end].emplace(std::move(job));
+    ++chunk.end;
+}
+
+MainThreadQueue::Chunk& MainThreadQueue::WritableTail() {
+    if (m_Queued.tail != nullptr && m_Queued.tail->end < kChunkJobs) {
+        return *m_Queued.tail;
+    }
+    std::unique_ptr<Chunk> chunk =
+        m_Spare ? std::exchange(m_Spare, std::move(m_Spare->next)) : std::make_unique<Chunk>();
+    Chunk* added = chunk.get();
+    if (m_Queued.tail != nullptr) {
+        m_Queued.tail->next = std::move(chunk);
+    } else {
+        m_Queued.head = std::move(chunk);
+    }
+    m_Queued.tail = added;
+    return *added;
 }
 
 bool MainThreadQueue::IsNull(const Job& job) {
@@ -18,45 +39,70 @@ void MainThreadQueue::Run(const Job& job) {
 }
 
 void MainThreadQueue::Drain() {
-    // The storage of the last drain, so that the posting side does not grow the queue from nothing
-    // (under the lock) every frame. A drain from inside an action just starts with none.
-    std::vector<Job> batch = std::move(m_Spare);
-    while (TakeAll(batch)) {
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            const Job action = std::move(batch[i]);
+    for (ChunkList batch = TakeAll(); batch.head != nullptr; batch = TakeAll()) {
+        RunAll(batch);
+        Recycle(std::move(batch));
+    }
+}
+
+void MainThreadQueue::RunAll(ChunkList& list) {
+    for (Chunk* chunk = list.head.get(); chunk != nullptr; chunk = chunk->next.get()) {
+        while (chunk->begin < chunk->end) {
+            std::optional<Job>& slot = chunk->jobs[chunk->begin++];
+            const Job action = std::move(*slot);
+            slot.reset();
             if (IsNull(action)) {
                 continue;
             }
             try {
                 Run(action);
             } catch (...) {
-                PutBack(batch, i + 1);
+                // The chunks before this one are spent; what remains starts here.
+                while (list.head.get() != chunk) {
+                    list.head = std::move(list.head->next);
+                }
+                PutBack(std::move(list));
                 throw;
             }
         }
-        // Keeps its capacity, which the next swap hands back to the posting side.
-        batch.clear();
     }
-    m_Spare = std::move(batch);
 }
 
 void MainThreadQueue::Clear() {
     // Declared before the lock, so the actions are destroyed after it is released.
-    std::vector<Job> dropped;
-    std::lock_guard lock(m_Mutex);
-    dropped.swap(m_Actions);
+    ChunkList dropped = TakeAll();
+    Destroy(std::move(dropped.head));
 }
 
-bool MainThreadQueue::TakeAll(std::vector<Job>& batch) {
+MainThreadQueue::ChunkList MainThreadQueue::TakeAll() {
     std::lock_guard lock(m_Mutex);
-    batch.swap(m_Actions);
-    return !batch.empty();
+    return std::exchange(m_Queued, ChunkList{});
 }
 
-void MainThreadQueue::PutBack(std::vector<Job>& batch, std::size_t from) {
-    const auto rest = batch.begin() + static_cast<std::ptrdiff_t>(from);
+void MainThreadQueue::PutBack(ChunkList list) {
     std::lock_guard lock(m_Mutex);
-    m_Actions.insert(m_Actions.begin(), std::make_move_iterator(rest), std::make_move_iterator(batch.end()));
+    if (m_Queued.head != nullptr) {
+        list.tail->next = std::move(m_Queued.head);
+        list.tail = m_Queued.tail;
+    }
+    m_Queued = std::move(list);
+}
+
+void MainThreadQueue::Recycle(ChunkList list) {
+    // Every job of the list has run and been destroyed: the chunks are empty.
+    for (Chunk* chunk = list.head.get(); chunk != nullptr; chunk = chunk->next.get()) {
+        chunk->begin = 0;
+        chunk->end = 0;
+    }
+    std::lock_guard lock(m_Mutex);
+    list.tail->next = std::move(m_Spare);
+    m_Spare = std::move(list.head);
+}
+
+void MainThreadQueue::Destroy(std::unique_ptr<Chunk> chain) noexcept {
+    while (chain != nullptr) {
+        chain = std::move(chain->next);
+    }
 }
 
 } // namespace Corvane::Utils

@@ -59,6 +59,45 @@ TEST(MainThreadQueueTest, AThrowingActionEndsTheDrainAndTheRestStayAheadOfWhatWa
     EXPECT_THAT(log, ElementsAre("after the thrower", "posted by the thrower"));
 }
 
+// Runs of more actions than one storage chunk holds, with the thrower at the edges of a chunk and
+// deep inside a later one: what stays queued must keep its order across chunks and drains.
+TEST(MainThreadQueueTest, ARestLeftByAThrowerKeepsItsOrderAcrossChunksAndLaterDrains) {
+    for (const int thrower : {0, 63, 64, 65, 200}) {
+        SCOPED_TRACE(thrower);
+        constexpr int kActions = 300;
+        MainThreadQueue queue;
+        std::vector<int> ran;
+        for (int i = 0; i < kActions; ++i) {
+            queue.Enqueue([&, i] {
+                if (i == thrower) {
+                    queue.Enqueue([&] { ran.push_back(-1); });
+                    throw std::runtime_error("boom");
+                }
+                ran.push_back(i);
+            });
+        }
+        EXPECT_THROW(queue.Drain(), std::runtime_error);
+        queue.Enqueue([&] { ran.push_back(-2); });
+        queue.Drain();
+        std::vector<int> expected;
+        for (int i = 0; i < kActions; ++i) {
+            if (i != thrower) {
+                expected.push_back(i);
+            }
+        }
+        expected.push_back(-1);
+        expected.push_back(-2);
+        EXPECT_EQ(ran, expected);
+        ran.clear();
+        for (int i = 0; i < kActions; ++i) {
+            queue.Enqueue([&, i] { ran.push_back(i); });
+        }
+        queue.Drain();
+        EXPECT_EQ(ran.size(), static_cast<std::size_t>(kActions));
+        EXPECT_EQ(ran.back(), kActions - 1);
+    }
+}
+
 TEST(MainThreadQueueTest, ActionsAreDestroyedOutsideTheLockWhenRunAndWhenCleared) {
     MainThreadQueue queue;
     Log log;
