@@ -16,6 +16,8 @@
 #include "corvane/sdk/common/NativeMgr.h"
 #include "corvane/sdk/common/NativeReceiver.h"
 #include "corvane/sdk/common/SdkRegistrations.h"
+#include "corvane/sdk/event/AFPlatformEventMgr.h"
+#include "corvane/sdk/event/EventMgr.h"
 #include "corvane/sdk/login/LoginMgr.h"
 #include "corvane/sdk/nativetool/NativeToolMgr.h"
 #include "corvane/utils/Utility.h"
@@ -57,6 +59,8 @@ void FrameworkStatics::ResetForTests() {
     SDK::Common::NativeReceiver::ResetForTests();
     SDK::Ad::AdMgr::ResetForTests();
     SDK::Login::LoginMgr::ResetForTests();
+    SDK::Event::EventMgr::ResetForTests();
+    SDK::Event::AFPlatformEventMgr::ResetForTests();
 }
 
 } // namespace Corvane

@@ -19,6 +19,8 @@
 #include "corvane/modules/ui/adapter/UIThreadArea.h"
 #include "corvane/modules/update/UpdateDriver.h"
 #include "corvane/sdk/common/NativeReceiver.h"
+#include "corvane/sdk/event/UIButtonEventReporter.h"
+#include "corvane/sdk/event/UIWindowEventReporter.h"
 #include "corvane/utils/network/webhttp/HttpMgr.h"
 #include "corvane/utils/task/GameTaskUtil.h"
 
@@ -52,6 +54,8 @@ std::unique_ptr<Engine::Assembly> BuildFrameworkAssembly() {
     assembly->Add(UIAdapterScaler::StaticType());
     assembly->Add(FullScreenUIProportional::StaticType());
     assembly->Add(SDK::Common::NativeReceiver::StaticType());
+    assembly->Add(SDK::Event::UIButtonEventReporter::StaticType());
+    assembly->Add(SDK::Event::UIWindowEventReporter::StaticType());
     return assembly;
 }
 

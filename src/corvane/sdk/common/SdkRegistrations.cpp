@@ -40,6 +40,10 @@ const RegistrationTable<Common::IAppleBridge>& SdkRegistrations::AppleBridges() 
     return State().appleBridges;
 }
 
+void SdkRegistrations::SetEventBackEndsForTests(RegistrationTable<IMainEventMgr> table) {
+    State().event = std::move(table);
+}
+
 void SdkRegistrations::SetLoginBackEndsForTests(RegistrationTable<IMainLoginMgr> table) {
     State().login = std::move(table);
 }

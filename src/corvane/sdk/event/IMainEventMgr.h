@@ -1,11 +1,10 @@
 #pragma once
 
+#include "corvane/sdk/event/IEventMgr.h"
+
 namespace SDK {
 
-// An analytics back end.
-class IMainEventMgr {
-public:
-    virtual ~IMainEventMgr() = default;
-};
+// An analytics back end: what the analytics manager's registration picks up (see SdkRegistrations).
+class IMainEventMgr : public IEventMgr {};
 
 } // namespace SDK

@@ -3,6 +3,7 @@
 #include "corvane/modules/ui/adapter/UIAdapterModule.h"
 #include "corvane/modules/ui/core/UIBaseExtend.h"
 #include "corvane/modules/ui/res/UIResourceLoader.h"
+#include "corvane/sdk/common/SdkRegistrations.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFolderProvider.h"
 #include "engine/base/Console.h"
@@ -16,10 +17,12 @@
 #include "engine/ui/UITypes.h"
 #include "support/NearlyEqual.h"
 #include "support/TemporaryFolder.h"
+#include "support/corvane/RecordingEventMgr.h"
 
 #include <filesystem>
 #include <fstream>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Tests::UI {
@@ -85,6 +88,24 @@ TEST_F(SamplePanelTest, TheSamplePanelOpensAsAWindowWithItsSafeAreaAndAButton) {
     module->HideUI<Sample>();
     EXPECT_EQ(Engine::UI::PointerInput::Click({place.x + place.width * 0.5f, place.y + place.height * 0.5f}), nullptr)
         << "a hidden window takes no clicks";
+}
+
+TEST_F(SamplePanelTest, TheSamplePanelReportsItsWindowAndItsButtonToAnalytics) {
+    Testing::RecordingEventMgr::Log().clear();
+    SDK::SdkRegistrations::SetEventBackEndsForTests(
+        {SDK::Registered<SDK::IMainEventMgr, Testing::RecordingEventMgr>("RecordingEventMgr")});
+    module->ShowUI<Sample>();
+    Frame();
+    auto* button = Corvane::UIBaseExtend::FindChildComponent<Engine::UI::Button>(*Window<Sample>(), "SafeArea/Button");
+    ASSERT_NE(button, nullptr);
+    Engine::UI::PointerInput::Click(*button->GetGameObject());
+    module->CloseUI<Sample>();
+    Frame();
+    EXPECT_THAT(Testing::RecordingEventMgr::Log(),
+                testing::ElementsAre("analytics: LogEvent uiShow {window_name=SampleWindow}",
+                                     "analytics: user_set LAST_STAY_WINDOW=SampleWindow",
+                                     "analytics: LogEvent ui_button {scene_name=SampleWindow, button_name=Button}",
+                                     "analytics: LogEvent uiClose {window_name=SampleWindow, showTime=0.5}"));
 }
 
 class Broken final : public Corvane::UIWindow {

@@ -16,6 +16,7 @@
 #include "engine/base/Exception.h"
 #include "engine/loop/PlayerLoop.h"
 #include "support/StaticsFixture.h"
+#include "support/corvane/RecordingEventMgr.h"
 
 #include <string>
 #include <vector>
@@ -43,6 +44,11 @@ struct TestEventConfig : EventConfig {};
 struct TestLoginConfig : LoginConfig {
     Login::YLoginTypeEnum GetLoginType() const override { return Login::YLoginTypeEnum::GOOGLE; }
 };
+// An analytics back end whose calls show on the console, in order with the other start-up lines.
+struct ConsoleEventBackEnd final : Testing::RecordingEventMgr {
+protected:
+    void Received(const std::string& line) override { Engine::Console::Log(line); }
+};
 // Says it is an initialisation record without being one.
 struct NotAnInitConfig : ITyvoConfig {
     YConfigType GetConfigType() const override { return YConfigType::INIT; }
@@ -65,6 +71,8 @@ protected:
     void SetUp() override {
         StaticsFixture::SetUp();
         Engine::SimulatedDevice::Install({});
+        SdkRegistrations::SetEventBackEndsForTests(
+            {Registered<IMainEventMgr, ConsoleEventBackEnd>("ConsoleEventBackEnd")});
         NativeMgr::OnPostInit([this] { ++postInit; });
     }
 
@@ -89,8 +97,8 @@ TEST_F(NativeMgrTest, InitRunsEveryStepInOrderAndAppliesRecordsInInjectionOrder)
     NativeMgr::OnPostInit([&] { lines = console.Texts(); });
     NativeMgr::Init();
     EXPECT_THAT(lines, ElementsAre("NativeMgr Init", "AndroidNativeToolMgr", "AdMgr DoConfig",
-                                   "iOS initConfig:" + SDK::NativeInitConfig().ToJsonTree().dump(), "EventMgr DoInit",
-                                   "AdMgr DoInit"));
+                                   "iOS initConfig:" + SDK::NativeInitConfig().ToJsonTree().dump(), "analytics: DoInit",
+                                   "analytics: user_set AdjustAttribution=unset", "AdMgr DoInit"));
     EXPECT_THAT(NativeCalls(), ElementsAre(std::string(kToolClass) + ".DoInit", std::string(kSdkClass) + ".DoInit"));
     EXPECT_NE(Login::LoginMgr::INSTANCE().GetConfig(Login::YLoginTypeEnum::GOOGLE), nullptr);
     EXPECT_NE(Ad::AdMgr::INSTANCE().Config(), nullptr);
@@ -177,7 +185,7 @@ TEST_F(NativeMgrTest, ANativeErrorEndsInitReleasesTheEntryClassAndSkipsTheLaterS
     NativeMgr::DoInjectConfig(std::make_shared<NativeInitConfig>());
     EXPECT_THROW(NativeMgr::Init(), Engine::AndroidJavaException);
     EXPECT_EQ(NativeClassRegistry::OpenHandles(kSdkClass), 0);
-    EXPECT_THAT(console.Texts(), Not(testing::Contains("EventMgr DoInit")));
+    EXPECT_THAT(console.Texts(), Not(testing::Contains("analytics: DoInit")));
     EXPECT_EQ(postInit, 0);
 
     NativeClassRegistry::Unregister(kSdkClass);
