@@ -2,11 +2,14 @@
 // receipt line, the split at "%", the tag and the ad or sign-in dispatch.
 //
 // Checked: the fields join back to the message; an ad event comes exactly for an "YAdMsg" of four or
-// more fields, with fields 1 to 3 and field 4 or ""; a sign-in result exactly for a "YLoginMsg" of
-// two or more fields; every console line is well-formed UTF-8 within the logged size and shows no
-// token that the message carried as a JSON string.
+// more fields, with the kind and event that fields 1 and 2 name and field 3 as the place id, to the
+// catch-all listener once (twice for kind NONE); a sign-in result exactly for a "YLoginMsg" of two or
+// more fields; every console line is well-formed UTF-8 within the logged size and shows no token
+// that the message carried as a JSON string.
 
+#include "corvane/sdk/ad/AdEventTypeHelper.h"
 #include "corvane/sdk/ad/AdMgr.h"
+#include "corvane/sdk/ad/AdTypeHelper.h"
 #include "corvane/sdk/common/NativeReceiver.h"
 #include "corvane/sdk/login/LoginMgr.h"
 #include "engine/base/Console.h"
@@ -41,8 +44,14 @@ public:
     std::vector<std::string> lines;
 };
 
+struct AdEvent {
+    SDK::Ad::AdType type;
+    SDK::Ad::AdEventType event;
+    std::string place;
+};
+
 struct Seen {
-    std::vector<std::string> ad;
+    std::vector<AdEvent> ad;
     int logins = 0;
 };
 
@@ -54,8 +63,8 @@ Seen& Observed() {
 std::shared_ptr<CheckingSink> Setup() {
     auto sink = std::make_shared<CheckingSink>();
     Engine::Console::SetSink(sink);
-    SDK::Ad::AdMgr::NativeAdEvents().Add([](std::string ad, std::string event, std::string place, std::string extra) {
-        Observed().ad = {ad, event, place, extra};
+    SDK::Ad::AdMgr::AddListener(SDK::Ad::AdType::NONE, [](const SDK::Ad::YAdCallBack& callBack) {
+        Observed().ad.push_back({callBack.adType, callBack.eventType, callBack.adPlaceId.Value()});
     });
     SDK::Login::LoginMgr::ON_LOGIN_RESULT().Add(
         [](std::shared_ptr<SDK::Login::SignCallBackMsg>) { ++Observed().logins; });
@@ -110,8 +119,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool isAd = fields[0] == "YAdMsg" && fields.size() >= 4;
     Require(Observed().ad.empty() != isAd);
     if (isAd) {
-        Require(Observed().ad[0] == fields[1] && Observed().ad[1] == fields[2] && Observed().ad[2] == fields[3]);
-        Require(Observed().ad[3] == (fields.size() >= 5 ? fields[4] : std::string_view()));
+        const SDK::Ad::AdType type = SDK::Ad::AdTypeHelper::GetTypeWithName(fields[1]);
+        Require(Observed().ad.size() == (type == SDK::Ad::AdType::NONE ? 2U : 1U));
+        for (const AdEvent& event : Observed().ad) {
+            Require(event.type == type && event.event == SDK::Ad::AdEventTypeHelper::GetEventTypeWithName(fields[2]) &&
+                    event.place == fields[3]);
+        }
     }
     Require((Observed().logins == 1) == (fields[0] == "YLoginMsg" && fields.size() >= 2));
     Require(!sink->lines.empty());

@@ -3,6 +3,8 @@
 #include "SampleWindow.h"
 #include "corvane/core/GameEvent.h"
 #include "corvane/modules/GameModule.h"
+#include "corvane/sdk/ad/AdEventTypeHelper.h"
+#include "corvane/sdk/ad/AdMgr.h"
 #include "corvane/sdk/common/NativeInitConfig.h"
 #include "corvane/sdk/common/NativeMgr.h"
 #include "corvane/sdk/login/LoginMgr.h"
@@ -17,6 +19,9 @@ ENGINE_DEFINE_COMPONENT(GameApp, "", Engine::MonoBehaviour)
 void GameApp::Awake() {
     Engine::Console::Log("GameApp Awake");
     Corvane::GameEvent::AddEventListener(kReadyEvent, Engine::Action<>(this, &GameApp::OnReady));
+    SDK::Ad::AdMgr::OnAdInit().Add(Engine::Action<>(this, &GameApp::OnAdsReady));
+    SDK::Ad::AdMgr::AddListener(SDK::Ad::AdType::REWARD, SDK::Ad::YAdDelegate(this, &GameApp::OnRewardAdEvent));
+    SDK::Ad::AdMgr::AddListener(SDK::Ad::AdType::NONE, SDK::Ad::YAdDelegate(this, &GameApp::OnAdEvent));
     m_PrepareTimer =
         Corvane::GameModule::Timer()->AddTimer(Corvane::TimerHandler(this, &GameApp::OnPrepared), kPrepareSeconds);
 }
@@ -25,6 +30,9 @@ void GameApp::OnDestroy() {
     Corvane::GameModule::Timer()->RemoveTimer(m_PrepareTimer);
     Corvane::GameEvent::RemoveEventListener(kReadyEvent, Engine::Action<>(this, &GameApp::OnReady));
     SDK::Login::LoginMgr::ON_LOGIN_RESULT() -= SDK::Login::YLoginResultDelegate::Handler(this, &GameApp::OnSignIn);
+    SDK::Ad::AdMgr::OnAdInit().Remove(Engine::Action<>(this, &GameApp::OnAdsReady));
+    SDK::Ad::AdMgr::RemoveListener(SDK::Ad::AdType::REWARD, SDK::Ad::YAdDelegate(this, &GameApp::OnRewardAdEvent));
+    SDK::Ad::AdMgr::RemoveListener(SDK::Ad::AdType::NONE, SDK::Ad::YAdDelegate(this, &GameApp::OnAdEvent));
 }
 
 void GameApp::OnPrepared(const Corvane::TimerArgs&) {
@@ -60,6 +68,26 @@ void GameApp::OnSignIn(std::shared_ptr<const SDK::Login::SignCallBackMsg> msg) {
     }
     Engine::Console::Log("GameApp sign-in: " + Engine::ToText(msg->type) + ", state " +
                          (msg->state ? "true" : "false"));
+}
+
+void GameApp::OnAdsReady() {
+    SDK::Ad::AdMgr& ads = SDK::Ad::AdMgr::INSTANCE();
+    ads.LoadRewardAd(kRewardPlace);
+    if (ads.IsLoad(kRewardPlace)) {
+        ads.ShowRewardAd(kRewardPlace);
+    }
+}
+
+void GameApp::OnAdEvent(const SDK::Ad::YAdCallBack& callBack) {
+    Engine::Console::Log("GameApp ad: " + Engine::ToText(callBack.adType) + " " +
+                         std::string(SDK::Ad::AdEventTypeHelper::GetEventName(callBack.eventType)) + " " +
+                         callBack.adPlaceId.Value());
+}
+
+void GameApp::OnRewardAdEvent(const SDK::Ad::YAdCallBack& callBack) {
+    if (callBack.eventType == SDK::Ad::AdEventType::ON_AD_REWARDED) {
+        Engine::Console::Log("GameApp reward earned at " + callBack.adPlaceId.Value() + " (a sample: nothing granted)");
+    }
 }
 
 void GameApp::OnConfig(std::vector<std::uint8_t> body) {

@@ -80,7 +80,11 @@ for line in "GameEntry Awake" "GameApp Awake" "GameApp ready" "GameApp plays mus
   "GameApp plays the click 'Assets/Audio/Click.wav'" "Wrote 120000 frames of sound to $work/mix.wav" \
   "SampleWindow shown: depth 2000, panel (0, 53.280003, 1080, 2216.16) px on a 1080x2340 screen" "NativeMgr Init" \
   "GameApp device: sample-device-0001, country US" "GameApp sign-in: GOOGLE, state true" \
-  'OnSignCallBack = {"errorCode":0,"state":true,"token":"******","type":2}'; do
+  'OnSignCallBack = {"errorCode":0,"state":true,"token":"******","type":2}' \
+  "YSDK AdMgr =====> OnAdEvent: REWARD//OnAdShowed//sample_reward" \
+  "GameApp ad: REWARD OnAdLoaded sample_reward" "GameApp ad: REWARD OnAdShowed sample_reward" \
+  "GameApp ad: REWARD OnAdRewarded sample_reward" "GameApp reward earned at sample_reward (a sample: nothing granted)" \
+  "GameApp ad: REWARD OnAdClosed sample_reward" "GameApp ad: REWARD OnAdImpression sample_reward"; do
   if ! grep -qF -- "$line" "$work/out"; then
     echo "FAILED: the sample run did not log '$line'; stdout:"
     cat "$work/out" "$work/err"

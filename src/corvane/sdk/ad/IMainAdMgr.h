@@ -1,14 +1,10 @@
 #pragma once
 
-#include "corvane/sdk/ad/AdPlatformType.h"
+#include "corvane/sdk/ad/IAdMgr.h"
 
 namespace SDK {
 
-// An ad back end, registered under the network it serves.
-class IMainAdMgr {
-public:
-    virtual ~IMainAdMgr() = default;
-    virtual AdPlatformType GetAdPlatformType() const = 0;
-};
+// An ad back end, registered under the network it serves (GetAdPlatformType).
+class IMainAdMgr : public Ad::IAdMgr {};
 
 } // namespace SDK

@@ -1,12 +1,14 @@
 #include "corvane/sdk/common/SdkRegistrations.h"
 
+#include "corvane/sdk/ad/EditorAdMgr.h"
+
 namespace SDK {
 namespace {
 
-// The ad back end the framework brings joins AdBackEnds with the ad manager; no class of the
-// framework qualifies for the other tables.
+// The framework's one ad back end is the simulated one; no class of the framework qualifies for the
+// other tables.
 struct Tables {
-    RegistrationTable<IMainAdMgr> ad;
+    RegistrationTable<IMainAdMgr> ad{Registered<IMainAdMgr, Ad::EditorAdMgr>("EditorAdMgr")};
     RegistrationTable<IMainEventMgr> event;
     RegistrationTable<IMainLoginMgr> login;
     RegistrationTable<IInjector> injectors;
@@ -38,6 +40,10 @@ const RegistrationTable<IInjector>& SdkRegistrations::Injectors() {
 
 const RegistrationTable<Common::IAppleBridge>& SdkRegistrations::AppleBridges() {
     return State().appleBridges;
+}
+
+void SdkRegistrations::SetAdBackEndsForTests(RegistrationTable<IMainAdMgr> table) {
+    State().ad = std::move(table);
 }
 
 void SdkRegistrations::SetEventBackEndsForTests(RegistrationTable<IMainEventMgr> table) {

@@ -20,6 +20,7 @@ public:
     static const RegistrationTable<IInjector>& Injectors();
     static const RegistrationTable<Common::IAppleBridge>& AppleBridges();
 
+    static void SetAdBackEndsForTests(RegistrationTable<IMainAdMgr> table);
     static void SetEventBackEndsForTests(RegistrationTable<IMainEventMgr> table);
     static void SetLoginBackEndsForTests(RegistrationTable<IMainLoginMgr> table);
     static void SetInjectorsForTests(RegistrationTable<IInjector> table);

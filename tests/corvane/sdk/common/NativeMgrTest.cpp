@@ -40,6 +40,25 @@ constexpr const char* kToolClass = "com.tarsk.unitool.NativeToolMgr";
 constexpr const char* kSdkClass = "com.tyvo.tyvo_library.SDKHelper";
 
 struct TestAdConfig : AdConfig {};
+// Writes a line for each start-up call, so the order of start-up shows in the console.
+struct LoggingAdBackEnd : IMainAdMgr {
+    AdPlatformType GetAdPlatformType() const override { return AdPlatformType::NONE; }
+    void DoInit() override { Engine::Console::Log("AdBackEnd DoInit"); }
+    void DoConfig(std::shared_ptr<AdConfig> config) override {
+        Engine::Console::Log(config != nullptr ? "AdBackEnd DoConfig" : "AdBackEnd DoConfig null");
+    }
+    void LoadRewardAd(const Engine::NullableString&) override {}
+    void ShowRewardAd(const Engine::NullableString&) override {}
+    void LoadBannerAd(const Engine::NullableString&) override {}
+    void ShowBannerAd(const Engine::NullableString&) override {}
+    void HideBannerAd(const Engine::NullableString&) override {}
+    void LoadInterAd(const Engine::NullableString&) override {}
+    void ShowInterAd(const Engine::NullableString&) override {}
+    void LoadNativeAd(const Engine::NullableString&) override {}
+    void ShowNativeAd(const Engine::NullableString&) override {}
+    void HideNativeAd(const Engine::NullableString&) override {}
+    bool IsLoad(const Engine::NullableString&) override { return false; }
+};
 struct TestEventConfig : EventConfig {};
 struct TestLoginConfig : LoginConfig {
     Login::YLoginTypeEnum GetLoginType() const override { return Login::YLoginTypeEnum::GOOGLE; }
@@ -73,6 +92,7 @@ protected:
         Engine::SimulatedDevice::Install({});
         SdkRegistrations::SetEventBackEndsForTests(
             {Registered<IMainEventMgr, ConsoleEventBackEnd>("ConsoleEventBackEnd")});
+        SdkRegistrations::SetAdBackEndsForTests({Registered<IMainAdMgr, LoggingAdBackEnd>("LoggingAdBackEnd")});
         NativeMgr::OnPostInit([this] { ++postInit; });
     }
 
@@ -96,12 +116,11 @@ TEST_F(NativeMgrTest, InitRunsEveryStepInOrderAndAppliesRecordsInInjectionOrder)
     std::vector<std::string> lines;
     NativeMgr::OnPostInit([&] { lines = console.Texts(); });
     NativeMgr::Init();
-    EXPECT_THAT(lines, ElementsAre("NativeMgr Init", "AndroidNativeToolMgr", "AdMgr DoConfig",
+    EXPECT_THAT(lines, ElementsAre("NativeMgr Init", "AndroidNativeToolMgr", "AdBackEnd DoConfig",
                                    "iOS initConfig:" + SDK::NativeInitConfig().ToJsonTree().dump(), "analytics: DoInit",
-                                   "analytics: user_set AdjustAttribution=unset", "AdMgr DoInit"));
+                                   "analytics: user_set AdjustAttribution=unset", "AdBackEnd DoInit"));
     EXPECT_THAT(NativeCalls(), ElementsAre(std::string(kToolClass) + ".DoInit", std::string(kSdkClass) + ".DoInit"));
     EXPECT_NE(Login::LoginMgr::INSTANCE().GetConfig(Login::YLoginTypeEnum::GOOGLE), nullptr);
-    EXPECT_NE(Ad::AdMgr::INSTANCE().Config(), nullptr);
     EXPECT_EQ(NativeClassRegistry::OpenHandles(kSdkClass), 0);
     EXPECT_EQ(NativeReceiver::instance()->GetGameObject()->Name(), "NativeReceiver");
 }
@@ -217,7 +236,7 @@ struct InjectingInjector : IInjector {
 TEST_F(NativeMgrTest, InjectorsRunOnEveryInitAndTheirRecordsApplyInTheSameInit) {
     SdkRegistrations::SetInjectorsForTests({Registered<IInjector, InjectingInjector>("InjectingInjector")});
     NativeMgr::Init();
-    EXPECT_NE(Ad::AdMgr::INSTANCE().Config(), nullptr);
+    EXPECT_TRUE(console.Contains("AdBackEnd DoConfig"));
     EXPECT_THROW(NativeMgr::Init(), Engine::ArgumentException) << "the injector's second record is a duplicate";
 }
 
@@ -226,8 +245,9 @@ TEST_F(NativeMgrTest, TheMessagesTheSdkSendsAfterInitAreHandledInTheFramesAfter)
     profile.messagesAfterInit = {"YAdMsg%rewardAd%OnAdLoaded%p1"};
     Engine::SimulatedDevice::Install(profile);
     std::vector<std::string> places;
-    Ad::AdMgr::NativeAdEvents().Add(
-        [&places](std::string, std::string, std::string place, std::string) { places.push_back(place); });
+    Ad::AdMgr::AddListener(Ad::AdType::REWARD, [&places](const Ad::YAdCallBack& callBack) {
+        places.push_back(callBack.adPlaceId.Value());
+    });
     NativeMgr::DoInjectConfig(std::make_shared<NativeInitConfig>());
     NativeMgr::Init();
     Engine::SimulatedDevice::WaitUntilSent();

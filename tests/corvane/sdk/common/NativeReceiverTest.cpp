@@ -1,6 +1,8 @@
 #include "corvane/sdk/common/NativeReceiver.h"
 
+#include "corvane/sdk/ad/AdEventTypeHelper.h"
 #include "corvane/sdk/ad/AdMgr.h"
+#include "corvane/sdk/ad/AdTypeHelper.h"
 #include "corvane/sdk/common/SecretMask.h"
 #include "corvane/sdk/login/LoginMgr.h"
 #include "engine/android/SimulatedDevice.h"
@@ -37,11 +39,13 @@ protected:
         StaticsFixture::SetUp();
         Engine::SimulatedDevice::Install({});
         NativeReceiver::instance();
-        Ad::AdMgr::NativeAdEvents().Add(
-            [this](std::string ad, std::string event, std::string place, std::string extra) {
-                adEvents.push_back(ad + "|" + event + "|" + place + "|" + extra);
-                onMainThread &= std::this_thread::get_id() == mainThread;
-            });
+        // The catch-all listener hears every ad event; one of kind NONE twice.
+        Ad::AdMgr::AddListener(Ad::AdType::NONE, [this](const Ad::YAdCallBack& callBack) {
+            adEvents.push_back(std::string(Ad::AdTypeHelper::GetAdName(callBack.adType)) + "|" +
+                               std::string(Ad::AdEventTypeHelper::GetEventName(callBack.eventType)) + "|" +
+                               callBack.adPlaceId.Value());
+            onMainThread &= std::this_thread::get_id() == mainThread;
+        });
         Login::LoginMgr::ON_LOGIN_RESULT().Add(
             [this](std::shared_ptr<const Login::SignCallBackMsg> msg) { logins.push_back(msg); });
     }
@@ -68,12 +72,12 @@ TEST_F(NativeReceiverTest, TagsAndFieldCountsDecideWhereAMessageGoes) {
         std::size_t logins;
     };
     const Case cases[] = {
-        {"YAdMsg%rewardAd%OnAdLoaded%p1", {kReceipt + "YAdMsg%rewardAd%OnAdLoaded%p1"}, {"rewardAd|OnAdLoaded|p1|"}, 0},
-        {"YAdMsg%banner%OnAdShow%p2%x%ignored",
-         {kReceipt + "YAdMsg%banner%OnAdShow%p2%x%ignored"},
-         {"banner|OnAdShow|p2|x"},
+        {"YAdMsg%rewardAd%OnAdLoaded%p1", {kReceipt + "YAdMsg%rewardAd%OnAdLoaded%p1"}, {"rewardAd|OnAdLoaded|p1"}, 0},
+        {"YAdMsg%bannerAd%OnAdShowed%p2%x%ignored",
+         {kReceipt + "YAdMsg%bannerAd%OnAdShowed%p2%x%ignored"},
+         {"bannerAd|OnAdShowed|p2"},
          0},
-        {"YAdMsg%%%", {kReceipt + "YAdMsg%%%"}, {"|||"}, 0},
+        {"YAdMsg%%%", {kReceipt + "YAdMsg%%%"}, {"||", "||"}, 0},
         {"YAdMsg%rewardAd%OnAdLoaded", {kReceipt + "YAdMsg%rewardAd%OnAdLoaded"}, {}, 0},
         {"YLoginMsg", {kReceipt + "YLoginMsg"}, {}, 0},
         {"YLoginMsg%", {kReceipt + "YLoginMsg%"}, {}, 1},
@@ -162,18 +166,22 @@ TEST_F(NativeReceiverTest, TheTokenMaskerCoversEveryShapeOfValue) {
 
 TEST_F(NativeReceiverTest, HugeAndInvalidTextsAreHandledWholeAndLoggedCutAndWellFormed) {
     const std::string place(100000, 'p');
-    Deliver("YAdMsg%a%b%" + place);
-    EXPECT_THAT(adEvents, ElementsAre("a|b|" + place + "|"));
+    Deliver("YAdMsg%nativeAd%OnAdClicked%" + place);
+    EXPECT_THAT(adEvents, ElementsAre("nativeAd|OnAdClicked|" + place));
     const std::string logged = console.Texts(Engine::LogType::Warning).at(0);
-    EXPECT_EQ(logged,
-              kReceipt + ("YAdMsg%a%b%" + place).substr(0, NativeReceiver::kLoggedBytes) + "... (100011 bytes)");
+    EXPECT_EQ(logged, kReceipt + ("YAdMsg%nativeAd%OnAdClicked%" + place).substr(0, NativeReceiver::kLoggedBytes) +
+                          "... (100028 bytes)");
+    EXPECT_THAT(console.Texts(Engine::LogType::Log),
+                ElementsAre("YSDK AdMgr =====> OnAdEvent: NATIVE//OnAdClicked//" +
+                            place.substr(0, NativeReceiver::kLoggedBytes) + "... (100000 bytes)"));
 
     console.Clear();
     adEvents.clear();
-    Deliver("YAdMsg%\xff\xfe%\xc3%p");
-    EXPECT_THAT(adEvents, ElementsAre("\xff\xfe|\xc3|p|")) << "fields pass unchanged";
+    Deliver("YAdMsg%\xff\xfe%\xc3%p\xc3");
+    EXPECT_THAT(adEvents, ElementsAre("||p\xc3", "||p\xc3")) << "the place id passes unchanged";
     EXPECT_THAT(console.Texts(Engine::LogType::Warning),
-                ElementsAre(kReceipt + "YAdMsg%\xEF\xBF\xBD\xEF\xBF\xBD%\xEF\xBF\xBD%p"));
+                ElementsAre(kReceipt + "YAdMsg%\xEF\xBF\xBD\xEF\xBF\xBD%\xEF\xBF\xBD%p\xEF\xBF\xBD"));
+    EXPECT_THAT(console.Texts(Engine::LogType::Log), ElementsAre("YSDK AdMgr =====> OnAdEvent: NONE////p\xEF\xBF\xBD"));
 
     // The JSON helper's error line for a sign-in payload is masked, cut and well-formed too.
     console.Clear();
@@ -190,8 +198,8 @@ TEST_F(NativeReceiverTest, MessagesFromTheDevicesThreadDuringFramesAreHandledInO
     std::vector<std::string> expected;
     for (int i = 0; i < 300; ++i) {
         const std::string place = std::to_string(i);
-        expected.push_back("ad|ev|" + place + "|");
-        Engine::SimulatedDevice::SendFromNative("YAdMsg%ad%ev%" + place);
+        expected.push_back("interstitialAd|OnAdImpression|" + place);
+        Engine::SimulatedDevice::SendFromNative("YAdMsg%interstitialAd%OnAdImpression%" + place);
         if (i % 25 == 0) {
             Engine::PlayerLoop::RunFrame(kFrame);
         }
@@ -203,18 +211,18 @@ TEST_F(NativeReceiverTest, MessagesFromTheDevicesThreadDuringFramesAreHandledInO
 }
 
 TEST_F(NativeReceiverTest, HandlingWaitsForTheMainThreadQueueAndAManagerErrorLeavesTheRestQueued) {
-    NativeReceiver::instance()->OnNativeCallBack("YAdMsg%a%b%1");
+    NativeReceiver::instance()->OnNativeCallBack("YAdMsg%rewardAd%OnAdClosed%1");
     EXPECT_THAT(adEvents, IsEmpty()) << "nothing happens inside the call";
-    Ad::AdMgr::NativeAdEvents().Add([](std::string, std::string, std::string place, std::string) {
-        if (place == "1") {
+    Ad::AdMgr::AddListener(Ad::AdType::NONE, [](const Ad::YAdCallBack& callBack) {
+        if (callBack.adPlaceId == "1") {
             throw std::runtime_error("listener failed");
         }
     });
-    NativeReceiver::instance()->OnNativeCallBack("YAdMsg%a%b%2");
+    NativeReceiver::instance()->OnNativeCallBack("YAdMsg%rewardAd%OnAdClosed%2");
     Engine::PlayerLoop::RunFrame(kFrame);
-    EXPECT_THAT(adEvents, ElementsAre("a|b|1|"));
+    EXPECT_THAT(adEvents, ElementsAre("rewardAd|OnAdClosed|1"));
     Engine::PlayerLoop::RunFrame(kFrame);
-    EXPECT_THAT(adEvents, ElementsAre("a|b|1|", "a|b|2|"));
+    EXPECT_THAT(adEvents, ElementsAre("rewardAd|OnAdClosed|1", "rewardAd|OnAdClosed|2"));
 }
 
 TEST_F(NativeReceiverTest, ASecondReceiverDestroysItsObjectAndTheFirstStays) {
@@ -230,8 +238,8 @@ TEST_F(NativeReceiverTest, ASecondReceiverDestroysItsObjectAndTheFirstStays) {
     Engine::PlayerLoop::RunFrame(kFrame);
     NativeReceiver* second = NativeReceiver::instance();
     ASSERT_NE(second, nullptr);
-    Deliver("YAdMsg%after%destroy%p");
-    EXPECT_THAT(adEvents, ElementsAre("after|destroy|p|"));
+    Deliver("YAdMsg%bannerAd%OnAdLoaded%p");
+    EXPECT_THAT(adEvents, ElementsAre("bannerAd|OnAdLoaded|p"));
 }
 
 } // namespace
