@@ -67,7 +67,7 @@ std::shared_ptr<CheckingSink> Setup() {
         Observed().ad.push_back({callBack.adType, callBack.eventType, callBack.adPlaceId.Value()});
     });
     SDK::Login::LoginMgr::ON_LOGIN_RESULT().Add(
-        [](std::shared_ptr<SDK::Login::SignCallBackMsg>) { ++Observed().logins; });
+        [](std::shared_ptr<const SDK::Login::SignCallBackMsg>) { ++Observed().logins; });
     return sink;
 }
 
