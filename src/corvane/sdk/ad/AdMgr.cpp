@@ -2,11 +2,11 @@
 
 #include "corvane/sdk/ad/AdEventTypeHelper.h"
 #include "corvane/sdk/ad/AdTypeHelper.h"
+#include "corvane/sdk/common/FirstUse.h"
 #include "corvane/sdk/common/NativeReceiver.h"
 #include "corvane/sdk/common/SdkRegistrations.h"
 #include "corvane/sdk/common/YLogger.h"
 
-#include <exception>
 #include <map>
 #include <type_traits>
 #include <utility>
@@ -22,7 +22,7 @@ struct ClassState {
     Engine::Event<> onAdInit;
     std::map<AdType, Listeners> callBacks;
     std::unique_ptr<BackEnds> entities;
-    std::exception_ptr failed;
+    Common::FirstUse firstUse;
 };
 
 ClassState& State() {
@@ -33,19 +33,11 @@ ClassState& State() {
 // The class's first use makes the instance, then the back-end table; a failure there sticks.
 ClassState& Initialised() {
     ClassState& state = State();
-    if (state.failed) {
-        std::rethrow_exception(state.failed);
-    }
-    if (state.instance == nullptr) {
+    state.firstUse.Run([&state] {
         state.instance = std::make_unique<AdMgr>();
-        try {
-            state.entities = std::make_unique<BackEnds>(
-                SdkRegistrations::AdBackEnds(), [](const IMainAdMgr& backEnd) { return backEnd.GetAdPlatformType(); });
-        } catch (...) {
-            state.failed = std::current_exception();
-            throw;
-        }
-    }
+        state.entities = std::make_unique<BackEnds>(
+            SdkRegistrations::AdBackEnds(), [](const IMainAdMgr& backEnd) { return backEnd.GetAdPlatformType(); });
+    });
     return state;
 }
 

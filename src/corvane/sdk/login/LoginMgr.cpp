@@ -1,12 +1,12 @@
 #include "corvane/sdk/login/LoginMgr.h"
 
+#include "corvane/sdk/common/FirstUse.h"
 #include "corvane/sdk/common/SdkRegistrations.h"
 #include "corvane/sdk/common/SecretMask.h"
 #include "corvane/sdk/common/YLogger.h"
 #include "corvane/utils/json/JsonUtil.h"
 #include "engine/base/Exception.h"
 
-#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,7 +22,7 @@ struct ClassState {
     std::optional<EntityList> entities;
     std::vector<std::pair<YLoginTypeEnum, std::shared_ptr<LoginConfig>>> configs;
     YLoginResultDelegate onLoginResult;
-    std::exception_ptr failed;
+    Common::FirstUse firstUse;
 };
 
 ClassState& State() {
@@ -38,18 +38,10 @@ EntityList DoInitPlatform() {
 // The class's first use makes the instance, then the back-end registry; a failure there sticks.
 ClassState& Initialised() {
     ClassState& state = State();
-    if (state.failed) {
-        std::rethrow_exception(state.failed);
-    }
-    if (state.instance == nullptr) {
+    state.firstUse.Run([&state] {
         state.instance = std::make_unique<LoginMgr>();
-        try {
-            state.entities.emplace(DoInitPlatform());
-        } catch (...) {
-            state.failed = std::current_exception();
-            throw;
-        }
-    }
+        state.entities.emplace(DoInitPlatform());
+    });
     return state;
 }
 
@@ -99,11 +91,17 @@ Engine::NullableString LoginMgr::GetPhotoUrl(YLoginTypeEnum type) {
 }
 
 ILoginMgr* LoginMgr::GetEntity(YLoginTypeEnum type) {
-    return Initialised().entities->Find(type).get();
+    // Not built yet while a back end's own construction uses the manager.
+    const std::optional<EntityList>& entities = Initialised().entities;
+    return entities ? entities->Find(type).get() : nullptr;
 }
 
 void LoginMgr::DoInit() {
-    for (const auto& [type, entity] : Initialised().entities->All()) {
+    const std::optional<EntityList>& entities = Initialised().entities;
+    if (!entities) {
+        return;
+    }
+    for (const auto& [type, entity] : entities->All()) {
         entity->DoInit();
     }
 }

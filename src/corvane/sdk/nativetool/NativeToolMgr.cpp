@@ -1,8 +1,7 @@
 #include "corvane/sdk/nativetool/NativeToolMgr.h"
 
+#include "corvane/sdk/common/FirstUse.h"
 #include "corvane/sdk/nativetool/AndroidNativeToolMgr.h"
-
-#include <exception>
 
 namespace SDK::NativeTool {
 namespace {
@@ -10,7 +9,7 @@ namespace {
 struct ClassState {
     std::unique_ptr<NativeToolMgr> instance;
     std::unique_ptr<INativeToolMgr> mgr;
-    std::exception_ptr failed;
+    Common::FirstUse firstUse;
 };
 
 ClassState& State() {
@@ -21,18 +20,10 @@ ClassState& State() {
 // The class's first use makes the instance, then the back end; a failure there sticks.
 ClassState& Initialised() {
     ClassState& state = State();
-    if (state.failed) {
-        std::rethrow_exception(state.failed);
-    }
-    if (state.instance == nullptr) {
+    state.firstUse.Run([&state] {
         state.instance = std::make_unique<NativeToolMgr>();
-        try {
-            state.mgr = std::make_unique<AndroidNativeToolMgr>();
-        } catch (...) {
-            state.failed = std::current_exception();
-            throw;
-        }
-    }
+        state.mgr = std::make_unique<AndroidNativeToolMgr>();
+    });
     return state;
 }
 

@@ -185,6 +185,20 @@ TEST_F(LoginMgrTest, TheRegistryIsBuiltOnceAtTheFirstUseAndStartedInRegistration
     EXPECT_THAT(journal->entries, ElementsAre("twitter DoInit", "facebook DoInit"));
 }
 
+TEST_F(LoginMgrTest, ABackEndWhoseConstructorUsesTheManagerFindsItWithoutBackEndsYet) {
+    std::vector<std::string> seen;
+    SdkRegistrations::SetLoginBackEndsForTests(
+        {{"curious", [&] {
+              seen.push_back(LoginMgr::GetEntity(YLoginTypeEnum::GOOGLE) == nullptr ? "no entity" : "an entity");
+              LoginMgr::INSTANCE().DoInit();
+              seen.push_back(Engine::ToText(LoginMgr::INSTANCE().IsLogin(YLoginTypeEnum::GOOGLE)));
+              return std::make_shared<SessionBackEnd>(YLoginTypeEnum::GOOGLE, "curious", journal);
+          }}});
+    EXPECT_NE(LoginMgr::GetEntity(YLoginTypeEnum::GOOGLE), nullptr);
+    EXPECT_THAT(seen, ElementsAre("no entity", "False"));
+    EXPECT_THAT(journal->entries, IsEmpty()) << "the DoInit inside construction reached no back end";
+}
+
 TEST_F(LoginMgrTest, ATableWithTwoBackEndsOfOneProviderLeavesTheManagerUnusableForTheRun) {
     SdkRegistrations::SetLoginBackEndsForTests(
         {BackEnd(YLoginTypeEnum::GOOGLE, "google"), BackEnd(YLoginTypeEnum::TWITTER, "twitter-a"),
