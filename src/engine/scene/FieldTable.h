@@ -6,6 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjRef.h"
 
@@ -60,11 +61,11 @@ private:
 //   Type::Class<RootModule>(...).Attribute(FieldTable::For<RootModule>()
 //       .Add("m_FrameRate", &RootModule::m_FrameRate)
 //       .Add("m_Target", &RootModule::m_Target)          // ObjRef<T>: an object of the same file by path
-//       .AddAsset("m_Setting", &RootModule::m_Setting)   // ObjRef<T>: an asset by content path
+//       .AddAsset("m_Setting", &RootModule::m_Setting)   // ObjRef<T>: an asset by content path (or a vector of them)
 //       .Add("m_Mode", &RootModule::m_Mode, {{"Fast", Mode::Fast}, {"Slow", Mode::Slow}})
 //       .Add("m_Groups", &RootModule::m_Groups, GroupFields()))   // a record, or a vector of records
-// Supported: bool, int, float, double, std::string, std::vector<std::string>, Vector2, Vector3,
-// Quaternion and Color (arrays of 2, 3, 4 and 4 numbers; a colour may leave out its alpha), enums (number or
+// Supported: bool, int, float, double, std::string, std::vector<std::string>, Vector2, Vector3, Vector4,
+// Quaternion and Color (arrays of 2, 3, 4, 4 and 4 numbers; a colour may leave out its alpha), enums (number or
 // member name), ObjRef<T> and std::vector<ObjRef<T>>, records and vectors of records. A table
 // covers its own class only; the fields of a base class belong to the base's table.
 class FieldTable {
@@ -118,6 +119,21 @@ public:
     FieldTable&& AddAsset(std::string name, ObjRef<T> C::*member) && {
         auto read = [](ObjRef<T>& value, const Json& json, const FieldReader& reader) {
             value = ReadAsset<T>(json, reader);
+        };
+        AddField<C>(std::move(name), member, read, nullptr);
+        return std::move(*this);
+    }
+
+    template <class C, class T>
+    FieldTable&& AddAsset(std::string name, std::vector<ObjRef<T>> C::*member) && {
+        auto read = [](std::vector<ObjRef<T>>& value, const Json& json, const FieldReader& reader) {
+            if (!json.is_array()) {
+                reader.Fail("expected an array of asset paths");
+            }
+            value.clear();
+            for (std::size_t i = 0; i < json.size(); ++i) {
+                value.emplace_back(ReadAsset<T>(json[i], reader.At("[" + std::to_string(i) + "]")));
+            }
         };
         AddField<C>(std::move(name), member, read, nullptr);
         return std::move(*this);
@@ -316,6 +332,15 @@ struct FieldTable::Codec<Vector3> {
         float v[3];
         ReadFloats(v, 3, 3, json, reader);
         value = {v[0], v[1], v[2]};
+    }
+    static constexpr std::nullptr_t Remap = nullptr;
+};
+template <>
+struct FieldTable::Codec<Vector4> {
+    static void Read(Vector4& value, const Json& json, const FieldReader& reader) {
+        float v[4];
+        ReadFloats(v, 4, 4, json, reader);
+        value = {v[0], v[1], v[2], v[3]};
     }
     static constexpr std::nullptr_t Remap = nullptr;
 };

@@ -70,6 +70,7 @@ public:
     ObjRef<Late> m_Late;
     std::vector<ObjRef<GameObject>> m_List;
     ObjRef<Texture> m_Texture;
+    std::vector<ObjRef<Texture>> m_Textures;
 
 protected:
     void Awake() override;
@@ -103,7 +104,8 @@ ENGINE_DEFINE_COMPONENT(Settings, "Testing", Engine::MonoBehaviour,
                             .Add("m_Target", &Settings::m_Target)
                             .Add("m_Late", &Settings::m_Late)
                             .Add("m_List", &Settings::m_List)
-                            .AddAsset("m_Texture", &Settings::m_Texture))
+                            .AddAsset("m_Texture", &Settings::m_Texture)
+                            .AddAsset("m_Textures", &Settings::m_Textures))
 ENGINE_DEFINE_COMPONENT(Late, "Testing", Engine::MonoBehaviour)
 
 constexpr const char* kScene = R"({
@@ -115,7 +117,7 @@ constexpr const char* kScene = R"({
         "m_Main": { "name": "music", "volume": 0.75, "owner": "Root/Child" },
         "m_Groups": [ { "name": "a" }, { "name": "b", "owner": null } ],
         "m_Target": "Root/Child", "m_Late": "Second", "m_List": ["Second", "Root"],
-        "m_Texture": "Textures/logo.png" } } ],
+        "m_Texture": "Textures/logo.png", "m_Textures": [null, "Textures/logo.png"] } } ],
       "children": [ { "name": "Child", "active": false } ] },
     { "name": "Second", "components": [ { "type": "Testing.Late" } ] }
   ]
@@ -173,6 +175,9 @@ TEST_F(SceneFileTest, BuildsEverythingThenRunsTheCreationStepsInSceneOrder) {
     EXPECT_EQ(settings->m_Late, second->GetComponent<Late>());
     EXPECT_THAT(settings->m_List, ::testing::ElementsAre(second, root));
     EXPECT_EQ(settings->m_Texture, &texture);
+    ASSERT_EQ(settings->m_Textures.size(), 2u);
+    EXPECT_EQ(settings->m_Textures[0], nullptr);
+    EXPECT_EQ(settings->m_Textures[1], &texture);
 
     EXPECT_THAT(Seen(), ::testing::ElementsAre("Settings.Awake count=60", "found Late, awake=no", "Late.Awake",
                                                "Late.OnEnable"));
@@ -234,6 +239,12 @@ TEST_F(SceneFileTest, MalformedFilesRaiseAClearErrorAndChangeNothing) {
         {R"({"name": "S", "objects": [ { "name": "A", "components": [ { "type": "Testing.Settings",
             "fields": { "m_Texture": "Missing.png" } } ] } ]})",
          "field 'm_Texture': no asset at 'Missing.png'"},
+        {R"({"name": "S", "objects": [ { "name": "A", "components": [ { "type": "Testing.Settings",
+            "fields": { "m_Textures": "Textures/logo.png" } } ] } ]})",
+         "field 'm_Textures': expected an array of asset paths"},
+        {R"({"name": "S", "objects": [ { "name": "A", "components": [ { "type": "Testing.Settings",
+            "fields": { "m_Textures": [ "Textures/logo.png", "Missing.png" ] } } ] } ]})",
+         "field 'm_Textures'[1]: no asset at 'Missing.png'"},
     };
     Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
     ObjRef<GameObject> marker = GameObject::Create("marker");

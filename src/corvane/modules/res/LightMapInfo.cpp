@@ -18,12 +18,17 @@ Engine::FieldTable LightMapInfo::Fields() {
               {"CombinedDirectional", LightmapsMode::CombinedDirectional}})
         .AddAsset("Probes", &LightMapInfo::Probes)
         .AddAsset("ReflectionProbeTex", &LightMapInfo::ReflectionProbeTex)
+        .Add("AmbientColor", &LightMapInfo::AmbientColor)
         .Add("AmbientMode", &LightMapInfo::AmbientMode,
              {{"Skybox", AmbientMode::Skybox},
               {"Trilight", AmbientMode::Trilight},
               {"Flat", AmbientMode::Flat},
               {"Custom", AmbientMode::Custom}})
+        .Add("SkyColor", &LightMapInfo::SkyColor)
+        .Add("EquatorColor", &LightMapInfo::EquatorColor)
+        .Add("GroundColor", &LightMapInfo::GroundColor)
         .Add("UseFog", &LightMapInfo::UseFog)
+        .Add("FogColor", &LightMapInfo::FogColor)
         .Add("FogMode", &LightMapInfo::FogMode,
              {{"Linear", FogMode::Linear},
               {"Exponential", FogMode::Exponential},
@@ -33,6 +38,9 @@ Engine::FieldTable LightMapInfo::Fields() {
         .Add("LinearFogEndDistance", &LightMapInfo::LinearFogEndDistance)
         .Add("ReflectionIntensity", &LightMapInfo::ReflectionIntensity)
         .Add("ReflectionBounces", &LightMapInfo::ReflectionBounces)
+        .AddAsset("LightmapsColor", &LightMapInfo::LightmapsColor)
+        .AddAsset("LightmapsDir", &LightMapInfo::LightmapsDir)
+        .AddAsset("ShadowMask", &LightMapInfo::ShadowMask)
         .Add("TerrainRendererInfo", &LightMapInfo::TerrainRendererInfo, RendererInfo::Fields())
         .Add("RendererInfos", &LightMapInfo::RendererInfos, RendererInfo::Fields())
         .Add("GoShowList", &LightMapInfo::GoShowList);

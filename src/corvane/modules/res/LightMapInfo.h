@@ -47,8 +47,7 @@ public:
     std::vector<RendererInfo> RendererInfos;
     std::vector<std::string> GoShowList;
 
-    // The fields a file may set: every field but the colours and the texture lists, which data-asset
-    // files have no way to write yet. Assets (skybox, probes, reflection texture) are content paths.
+    // Every field, in order. Assets (skybox, probes, textures) are content paths.
     static Engine::FieldTable Fields();
 };
 

@@ -9,7 +9,8 @@ ENGINE_DEFINE_TYPE(RendererInfo, Engine::Type::Value<RendererInfo>("Corvane", "R
 Engine::FieldTable RendererInfo::Fields() {
     return Engine::FieldTable::For<RendererInfo>()
         .Add("renderer", &RendererInfo::renderer)
-        .Add("LightmapIndex", &RendererInfo::LightmapIndex);
+        .Add("LightmapIndex", &RendererInfo::LightmapIndex)
+        .Add("LightmapOffsetScale", &RendererInfo::LightmapOffsetScale);
 }
 
 } // namespace Corvane

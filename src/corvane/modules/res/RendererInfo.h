@@ -23,7 +23,7 @@ struct RendererInfo {
     // Scale in x and y, offset in z and w.
     Engine::Vector4 LightmapOffsetScale;
 
-    // The fields a file may set: renderer (an object path) and LightmapIndex.
+    // Every field; renderer is an object path.
     static Engine::FieldTable Fields();
 };
 

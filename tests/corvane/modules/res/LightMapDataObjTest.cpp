@@ -34,7 +34,10 @@ TEST_F(LightMapDataObjTest, ADataAssetFileSetsTheInfosAndLeavesTheRestAtTheirDef
           { "Title": "Day", "Mode": "CombinedDirectional", "AmbientMode": "Trilight", "UseFog": true,
             "FogMode": "ExponentialSquared", "FogDensity": 0.25, "LinearFogStartDistance": 10,
             "ReflectionIntensity": 0.5, "ReflectionBounces": 2, "Skybox": null,
-            "TerrainRendererInfo": { "LightmapIndex": 3 },
+            "AmbientColor": [0.5, 0.25, 0], "SkyColor": [0, 0, 1, 0.5], "EquatorColor": [1, 1, 1],
+            "GroundColor": [0.1, 0.2, 0.3], "FogColor": [0.75, 0.75, 0.75, 1],
+            "LightmapsColor": [null, null], "LightmapsDir": [], "ShadowMask": [null],
+            "TerrainRendererInfo": { "LightmapIndex": 3, "LightmapOffsetScale": [0.5, 0.5, 0.25, 0] },
             "RendererInfos": [ { "LightmapIndex": 1 }, { "renderer": null, "LightmapIndex": 2 } ],
             "GoShowList": ["Lamp", "Sun"] },
           { "Title": "Night" } ] } })",
@@ -54,7 +57,16 @@ TEST_F(LightMapDataObjTest, ADataAssetFileSetsTheInfosAndLeavesTheRestAtTheirDef
     EXPECT_EQ(day.ReflectionIntensity, 0.5f);
     EXPECT_EQ(day.ReflectionBounces, 2);
     EXPECT_FALSE(day.Skybox);
+    EXPECT_EQ(day.AmbientColor, (Engine::Color{0.5f, 0.25f, 0, 1}));
+    EXPECT_EQ(day.SkyColor, (Engine::Color{0, 0, 1, 0.5f}));
+    EXPECT_EQ(day.EquatorColor, (Engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(day.GroundColor, (Engine::Color{0.1f, 0.2f, 0.3f, 1}));
+    EXPECT_EQ(day.FogColor, (Engine::Color{0.75f, 0.75f, 0.75f, 1}));
+    EXPECT_EQ(day.LightmapsColor.size(), 2u);
+    EXPECT_TRUE(day.LightmapsDir.empty());
+    EXPECT_EQ(day.ShadowMask.size(), 1u);
     EXPECT_EQ(day.TerrainRendererInfo.LightmapIndex, 3);
+    EXPECT_EQ(day.TerrainRendererInfo.LightmapOffsetScale, (Engine::Vector4{0.5f, 0.5f, 0.25f, 0}));
     ASSERT_EQ(day.RendererInfos.size(), 2u);
     EXPECT_EQ(day.RendererInfos[1].LightmapIndex, 2);
     EXPECT_THAT(day.GoShowList, ::testing::ElementsAre("Lamp", "Sun"));
