@@ -317,42 +317,30 @@ struct FieldTable::Codec<std::vector<std::string>> {
     static void Read(std::vector<std::string>& value, const Json& json, const FieldReader& reader);
     static constexpr std::nullptr_t Remap = nullptr;
 };
-template <>
-struct FieldTable::Codec<Vector2> {
-    static void Read(Vector2& value, const Json& json, const FieldReader& reader) {
-        float v[2];
-        ReadFloats(v, 2, 2, json, reader);
-        value = {v[0], v[1]};
+// A vector type read from an array of exactly N numbers.
+template <class V, std::size_t N>
+struct FixedFloatsCodec {
+    static void Read(V& value, const Json& json, const FieldReader& reader) {
+        float v[N];
+        FieldTable::ReadFloats(v, N, N, json, reader);
+        value = FromFloats(v, std::make_index_sequence<N>{});
     }
     static constexpr std::nullptr_t Remap = nullptr;
+
+private:
+    template <std::size_t... I>
+    static V FromFloats(const float* v, std::index_sequence<I...>) {
+        return V{v[I]...};
+    }
 };
 template <>
-struct FieldTable::Codec<Vector3> {
-    static void Read(Vector3& value, const Json& json, const FieldReader& reader) {
-        float v[3];
-        ReadFloats(v, 3, 3, json, reader);
-        value = {v[0], v[1], v[2]};
-    }
-    static constexpr std::nullptr_t Remap = nullptr;
-};
+struct FieldTable::Codec<Vector2> : FixedFloatsCodec<Vector2, 2> {};
 template <>
-struct FieldTable::Codec<Vector4> {
-    static void Read(Vector4& value, const Json& json, const FieldReader& reader) {
-        float v[4];
-        ReadFloats(v, 4, 4, json, reader);
-        value = {v[0], v[1], v[2], v[3]};
-    }
-    static constexpr std::nullptr_t Remap = nullptr;
-};
+struct FieldTable::Codec<Vector3> : FixedFloatsCodec<Vector3, 3> {};
 template <>
-struct FieldTable::Codec<Quaternion> {
-    static void Read(Quaternion& value, const Json& json, const FieldReader& reader) {
-        float v[4];
-        ReadFloats(v, 4, 4, json, reader);
-        value = {v[0], v[1], v[2], v[3]};
-    }
-    static constexpr std::nullptr_t Remap = nullptr;
-};
+struct FieldTable::Codec<Vector4> : FixedFloatsCodec<Vector4, 4> {};
+template <>
+struct FieldTable::Codec<Quaternion> : FixedFloatsCodec<Quaternion, 4> {};
 template <>
 struct FieldTable::Codec<Color> {
     static void Read(Color& value, const Json& json, const FieldReader& reader) {
