@@ -70,6 +70,7 @@ std::string SecretMask::MaskToken(std::string_view text) {
         }
         i = SkipSpace(text, i + 1);
         masked.append(text.substr(done, i - done));
+        std::size_t next = 0;
         if (i < text.size() && text[i] == '"') {
             const std::size_t stringEnd = StringEnd(text, i + 1);
             masked += '"';
@@ -77,13 +78,17 @@ std::string SecretMask::MaskToken(std::string_view text) {
                 masked += kMask;
             }
             done = stringEnd;
+            // The value may itself be a "token" that names a member ("token":"token":"..."): the
+            // search goes on from its opening quote. Nothing else inside a string can match.
+            next = i;
         } else {
             const std::size_t scalarEnd = ScalarEnd(text, i);
             const std::string_view value = text.substr(i, scalarEnd - i);
             masked += value.empty() || value == "null" ? value : kMask;
             done = scalarEnd;
+            next = done;
         }
-        key = text.find(kKey, done);
+        key = text.find(kKey, next);
     }
     masked.append(text.substr(std::min(done, text.size())));
     return masked;

@@ -158,6 +158,9 @@ TEST_F(NativeReceiverTest, TheTokenMaskerCoversEveryShapeOfValue) {
         {R"([{"token":"a"},{"token":"b"}])", R"([{"token":"******"},{"token":"******"}])"},
         // The closing quote of a bare "token" opens the member that follows it.
         {R"({"token"token":"abcd1234"})", R"({"token"token":"******"})"},
+        // A "token" value that is the name of the member after it.
+        {"{\"token\":\r\"token\":\"abcd1234\"}", "{\"token\":\r\"******\":\"******\"}"},
+        {R"({"token":"token","a":"abcd1234"})", R"({"token":"******","a":"abcd1234"})"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SecretMask::MaskToken(c.text), c.masked) << c.text;
