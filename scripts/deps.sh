@@ -10,6 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev clang-format-14
   tzdata
   libsndfile1-dev sox
+  libpng-dev libturbojpeg0-dev
   fonts-dejavu-core
 )
 

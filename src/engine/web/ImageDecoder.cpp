@@ -3,40 +3,18 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <vector>
+#include <memory>
 
-namespace {
-
-// The decoder copies zero bytes to a null buffer for an empty IDAT chunk; harmless in practice, but
-// undefined, so its copies go through this instead.
-void* CopyBytes(void* to, const void* from, std::size_t count) {
-    return count == 0 ? to : std::memcpy(to, from, count);
-}
-
-} // namespace
-
-// The decoder's functions stay private to this file, so another part of the engine may bring its
-// own copy of the header without the two clashing.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-#define memcpy CopyBytes
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Weverything"
-#include <stb/stb_image.h>
-#pragma clang diagnostic pop
-#undef memcpy
+#include <png.h>
+#include <turbojpeg.h>
 
 namespace Engine {
 namespace {
 
-constexpr int kChannels = 4;
+// Pictures come from the network: they are decoded by libpng and libjpeg-turbo, whose decoders are
+// built to take hostile input.
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xff\xd8\xff";
 
 std::uint32_t ReadBigEndian32(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -46,9 +24,8 @@ std::uint32_t ReadBigEndian32(std::string_view bytes, std::size_t at) {
     return value;
 }
 
-// Whether every chunk of a PNG file lies within its bytes. The decoder sizes its buffer for a
-// chunk's data from the length the chunk declares, before it reads that data, so a few bytes that
-// declare a huge chunk would otherwise cost gigabytes.
+// Whether every chunk of a PNG file lies within its bytes: a few bytes that declare a huge chunk are
+// refused before any decoder sizes a buffer for it.
 bool PngChunksFit(std::string_view bytes) {
     std::size_t at = kPngSignature.size();
     while (at + 12 <= bytes.size()) {
@@ -64,47 +41,103 @@ bool PngChunksFit(std::string_view bytes) {
     return at == bytes.size();
 }
 
-struct PixelsDeleter {
-    void operator()(stbi_uc* pixels) const noexcept { stbi_image_free(pixels); }
+ImageDecoder::Pixels Failure(std::string reason) {
+    ImageDecoder::Pixels failed;
+    failed.error = "Image could not be decoded: " + std::move(reason);
+    return failed;
+}
+
+// The size is checked before memory for the pixels is taken: a small file may declare a huge one.
+bool TooLarge(long long width, long long height, ImageDecoder::Pixels& decoded) {
+    if (width * height <= ImageDecoder::kMaxPixels) {
+        return false;
+    }
+    decoded.error = "Image of " + std::to_string(width) + "x" + std::to_string(height) +
+                    " pixels is larger than the decoder accepts.";
+    return true;
+}
+
+struct PngImage {
+    png_image image{};
+
+    PngImage() { image.version = PNG_IMAGE_VERSION; }
+    PngImage(const PngImage&) = delete;
+    PngImage& operator=(const PngImage&) = delete;
+    ~PngImage() { png_image_free(&image); }
+
+    std::string Reason() const { return std::string(image.message) + "."; }
 };
+
+ImageDecoder::Pixels DecodePng(std::string_view bytes) {
+    if (!PngChunksFit(bytes)) {
+        return Failure("a chunk runs past the end of the data.");
+    }
+    PngImage png;
+    if (png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size()) == 0) {
+        return Failure(png.Reason());
+    }
+    ImageDecoder::Pixels decoded;
+    if (TooLarge(png.image.width, png.image.height, decoded)) {
+        return decoded;
+    }
+    png.image.format = PNG_FORMAT_RGBA;
+    decoded.rgba.resize(PNG_IMAGE_SIZE(png.image));
+    if (png_image_finish_read(&png.image, nullptr, decoded.rgba.data(), 0, nullptr) == 0) {
+        return Failure(png.Reason());
+    }
+    decoded.width = static_cast<int>(png.image.width);
+    decoded.height = static_cast<int>(png.image.height);
+    return decoded;
+}
+
+struct JpegHandleDeleter {
+    void operator()(void* handle) const noexcept { tjDestroy(handle); }
+};
+
+ImageDecoder::Pixels DecodeJpeg(std::string_view bytes) {
+    const std::unique_ptr<void, JpegHandleDeleter> handle(tjInitDecompress());
+    if (handle == nullptr) {
+        return Failure(std::string(tjGetErrorStr2(nullptr)) + ".");
+    }
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto size = static_cast<unsigned long>(bytes.size());
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colorspace = 0;
+    if (tjDecompressHeader3(handle.get(), data, size, &width, &height, &subsampling, &colorspace) != 0) {
+        return Failure(std::string(tjGetErrorStr2(handle.get())) + ".");
+    }
+    ImageDecoder::Pixels decoded;
+    if (TooLarge(width, height, decoded)) {
+        return decoded;
+    }
+    decoded.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    // Damaged data is a failure, not a picture with grey where the damage was.
+    if (tjDecompress2(handle.get(), data, size, decoded.rgba.data(), width, 0, height, TJPF_RGBA,
+                      TJFLAG_STOPONWARNING) != 0) {
+        return Failure(std::string(tjGetErrorStr2(handle.get())) + ".");
+    }
+    decoded.width = width;
+    decoded.height = height;
+    return decoded;
+}
 
 } // namespace
 
 ImageDecoder::Pixels ImageDecoder::DecodePixels(std::string_view bytes) {
-    Pixels decoded;
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-        decoded.error = "Image data is empty or too large.";
-        return decoded;
+        Pixels refused;
+        refused.error = "Image data is empty or too large.";
+        return refused;
     }
-    if (bytes.starts_with(kPngSignature) && !PngChunksFit(bytes)) {
-        decoded.error = "Image could not be decoded: a chunk runs past the end of the data.";
-        return decoded;
+    if (bytes.starts_with(kPngSignature)) {
+        return DecodePng(bytes);
     }
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    if (stbi_info_from_memory(data, length, &width, &height, &channels) == 0) {
-        decoded.error = std::string("Image could not be decoded: ") + stbi_failure_reason();
-        return decoded;
+    if (bytes.starts_with(kJpegSignature)) {
+        return DecodeJpeg(bytes);
     }
-    if (static_cast<long long>(width) * height > kMaxPixels) {
-        decoded.error = "Image of " + std::to_string(width) + "x" + std::to_string(height) +
-                        " pixels is larger than the decoder accepts.";
-        return decoded;
-    }
-    std::unique_ptr<stbi_uc, PixelsDeleter> pixels(
-        stbi_load_from_memory(data, length, &width, &height, &channels, kChannels));
-    if (!pixels) {
-        decoded.error = std::string("Image could not be decoded: ") + stbi_failure_reason();
-        return decoded;
-    }
-    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels;
-    decoded.width = width;
-    decoded.height = height;
-    decoded.rgba.assign(pixels.get(), pixels.get() + size);
-    return decoded;
+    return Failure("neither a PNG nor a JPEG file.");
 }
 
 ImageDecoder::Outcome ImageDecoder::ToTexture(Pixels decoded, std::string name) {
