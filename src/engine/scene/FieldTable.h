@@ -127,13 +127,7 @@ public:
     template <class C, class T>
     FieldTable&& AddAsset(std::string name, std::vector<ObjRef<T>> C::*member) && {
         auto read = [](std::vector<ObjRef<T>>& value, const Json& json, const FieldReader& reader) {
-            if (!json.is_array()) {
-                reader.Fail("expected an array of asset paths");
-            }
-            value.clear();
-            for (std::size_t i = 0; i < json.size(); ++i) {
-                value.emplace_back(ReadAsset<T>(json[i], reader.At("[" + std::to_string(i) + "]")));
-            }
+            ReadRefs(value, json, reader, "asset paths", &ReadAsset<T>);
         };
         AddField<C>(std::move(name), member, read, nullptr);
         return std::move(*this);
@@ -268,6 +262,19 @@ private:
         return typed;
     }
 
+    // An array of references, each read by readOne; `what` names the elements in the error.
+    template <class T, class ReadOne>
+    static void ReadRefs(std::vector<ObjRef<T>>& value, const Json& json, const FieldReader& reader,
+                         std::string_view what, ReadOne readOne) {
+        if (!json.is_array()) {
+            reader.Fail("expected an array of " + std::string(what));
+        }
+        value.clear();
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            value.emplace_back(readOne(json[i], reader.At("[" + std::to_string(i) + "]")));
+        }
+    }
+
     template <class T>
     static void RemapRef(ObjRef<T>& value, const ObjectRemap& remap) {
         T* target = value.Get();
@@ -360,13 +367,7 @@ struct FieldTable::Codec<ObjRef<T>> {
 template <class T>
 struct FieldTable::Codec<std::vector<ObjRef<T>>> {
     static void Read(std::vector<ObjRef<T>>& value, const Json& json, const FieldReader& reader) {
-        if (!json.is_array()) {
-            reader.Fail("expected an array of object paths");
-        }
-        value.clear();
-        for (std::size_t i = 0; i < json.size(); ++i) {
-            value.emplace_back(ResolveObject<T>(json[i], reader.At("[" + std::to_string(i) + "]")));
-        }
+        ReadRefs(value, json, reader, "object paths", &ResolveObject<T>);
     }
     static void Remap(std::vector<ObjRef<T>>& value, const ObjectRemap& remap) {
         for (auto& element : value) {

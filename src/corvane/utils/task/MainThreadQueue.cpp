@@ -69,7 +69,7 @@ void MainThreadQueue::RunAll(ChunkList& list) {
 }
 
 void MainThreadQueue::Clear() {
-    // Declared before the lock, so the actions are destroyed after it is released.
+    // Taken out under the lock, destroyed after it is released: an action's destructor may post.
     ChunkList dropped = TakeAll();
     Destroy(std::move(dropped.head));
 }
